@@ -1,0 +1,64 @@
+#include <exception>
+
+#include "platform/core/routine_scheduler.h"
+#include "platform/io/log.h"
+
+namespace meadow {
+
+Routine::~Routine() {
+    if (m_handle) m_handle.destroy();
+}
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        log::Error(std::string("timed sequence ended by an exception: ") + e.what());
+    } catch (...) {
+        log::Error("timed sequence ended by an unknown exception");
+    }
+}
+
+coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
+    RoutineState* state = finished.promise().state;
+    if (!state) return coro::noop_coroutine();
+    state->mode = RoutineState::Mode::Done;
+    auto parent = state->parent.lock();
+    if (!parent || parent->Finished() || parent->mode != RoutineState::Mode::Child) return coro::noop_coroutine();
+    parent->mode = RoutineState::Mode::Running;
+    return parent->handle;
+}
+
+coro::coroutine_handle<> Routine::await_suspend(Handle parent) {
+    RoutineState& parentState = *parent.promise().state;
+    return parentState.scheduler->StartChild(Release(), parentState);
+}
+
+void Wait::await_suspend(Routine::Handle h) const {
+    RoutineState& state = *h.promise().state;
+    state.mode = RoutineState::Mode::Timed;
+    state.wakeTime = state.scheduler->clock().scaledTime + seconds;
+}
+
+void WaitRealtime::await_suspend(Routine::Handle h) const {
+    RoutineState& state = *h.promise().state;
+    state.mode = RoutineState::Mode::Realtime;
+    state.wakeTime = state.scheduler->clock().realTime + seconds;
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const {
+    RoutineState& state = *h.promise().state;
+    state.mode = RoutineState::Mode::NextFrame;
+    state.wakeFrame = state.scheduler->clock().frame + 1;
+}
+
+bool RoutineHandle::Running() const {
+    auto state = m_state.lock();
+    return state && !state->Finished();
+}
+
+void RoutineHandle::Stop() const {
+    if (auto state = m_state.lock()) state->stopped = true;
+}
+
+}  // namespace meadow

@@ -1,0 +1,102 @@
+#include "platform/core/routine_scheduler.h"
+
+#include <algorithm>
+
+namespace meadow {
+namespace {
+// Frame times are sums of float steps; a wait that ends "at" a frame must not slip to the next.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& state : m_states)
+        if (state->handle) state->handle.destroy();
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner, std::weak_ptr<char> ownerLife, bool hasOwner) {
+    auto state = std::make_shared<RoutineState>();
+    state->handle = routine.Release();
+    if (!state->handle) return {};
+    state->scheduler = this;
+    state->owner = owner;
+    state->ownerLife = std::move(ownerLife);
+    state->hasOwner = hasOwner;
+    state->handle.promise().state = state.get();
+    m_states.push_back(state);
+    RoutineHandle handle(state);
+    Resume(*state);
+    return handle;
+}
+
+coro::coroutine_handle<> RoutineScheduler::StartChild(Routine::Handle child, RoutineState& parent) {
+    auto state = std::make_shared<RoutineState>();
+    state->handle = child;
+    state->scheduler = this;
+    state->owner = parent.owner;
+    state->ownerLife = parent.ownerLife;
+    state->hasOwner = parent.hasOwner;
+    for (auto& s : m_states)
+        if (s.get() == &parent) state->parent = s;
+    state->hasParent = true;
+    child.promise().state = state.get();
+    parent.mode = RoutineState::Mode::Child;
+    m_states.push_back(std::move(state));
+    return child;
+}
+
+void RoutineScheduler::StopAllOf(const void* owner) {
+    for (auto& state : m_states)
+        if (state->owner == owner) state->stopped = true;
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+    state.mode = RoutineState::Mode::Running;
+    state.handle.resume();
+}
+
+void RoutineScheduler::Tick(const Clock& clock) {
+    m_clock = clock;
+    const std::size_t count = m_states.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // Copy: resuming may start sequences and grow the vector.
+        std::shared_ptr<RoutineState> state = m_states[i];
+        if (state->Finished()) continue;
+        if (state->hasParent) {
+            auto parent = state->parent.lock();
+            if (!parent || parent->Finished()) {
+                state->stopped = true;
+                continue;
+            }
+        }
+        bool due = false;
+        switch (state->mode) {
+            case RoutineState::Mode::Timed: due = clock.scaledTime + kTimeEpsilon >= state->wakeTime; break;
+            case RoutineState::Mode::Realtime: due = clock.realTime + kTimeEpsilon >= state->wakeTime; break;
+            case RoutineState::Mode::NextFrame: due = clock.frame >= state->wakeFrame; break;
+            default: break;
+        }
+        if (due) Resume(*state);
+    }
+}
+
+void RoutineScheduler::Sweep() {
+    // A child whose parent ended goes with it.
+    for (auto& state : m_states) {
+        if (!state->hasParent) continue;
+        auto parent = state->parent.lock();
+        if (!parent || parent->Finished()) state->stopped = true;
+    }
+    auto finished = std::stable_partition(m_states.begin(), m_states.end(),
+                                          [](const auto& s) { return !s->Finished(); });
+    std::vector<std::shared_ptr<RoutineState>> done(std::make_move_iterator(finished),
+                                                     std::make_move_iterator(m_states.end()));
+    m_states.erase(finished, m_states.end());
+    for (auto& state : done) {
+        state->handle.promise().state = nullptr;
+        state->handle.destroy();
+        state->handle = nullptr;
+        state->mode = RoutineState::Mode::Done;
+    }
+}
+
+}  // namespace meadow

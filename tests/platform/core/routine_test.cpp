@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/world.h"
+
+namespace meadow {
+namespace {
+
+class Host : public Component {};
+
+class RoutineTest : public ::testing::Test {
+protected:
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(1.0 / 60);
+    }
+    World world;
+    Host* host = world.CreateObject("host").AddComponent<Host>();
+    std::vector<std::uint64_t> marks;
+};
+
+Routine Steps(World& world, std::vector<std::uint64_t>& marks) {
+    marks.push_back(world.time().frameCount());
+    co_await Wait(0.1f);
+    marks.push_back(world.time().frameCount());
+    co_await NextFrame();
+    marks.push_back(world.time().frameCount());
+    co_await Wait(0.5f);
+    marks.push_back(world.time().frameCount());
+}
+
+TEST_F(RoutineTest, RunsAtOnceThenResumesOnTheFrameItsWaitEnds) {
+    Frames(1);
+    host->StartRoutine(Steps(world, marks));
+    EXPECT_EQ(marks, (std::vector<std::uint64_t>{1}));
+    Frames(40);
+    // 0.1 s is 6 frames at 60 Hz, the next frame is one more, 0.5 s is 30 frames.
+    EXPECT_EQ(marks, (std::vector<std::uint64_t>{1, 7, 8, 38}));
+}
+
+TEST_F(RoutineTest, StandsStillAtTimeScaleZeroAndRealtimeWaitGoesOn) {
+    auto scaled = [](std::vector<std::uint64_t>& m, World& w) -> Routine {
+        co_await Wait(0.1f);
+        m.push_back(w.time().frameCount());
+    };
+    auto real = [](std::vector<std::uint64_t>& m, World& w) -> Routine {
+        co_await WaitRealtime(0.1f);
+        m.push_back(1000 + w.time().frameCount());
+    };
+    world.time().SetTimeScale(0);
+    host->StartRoutine(scaled(marks, world));
+    host->StartRoutine(real(marks, world));
+    Frames(60);
+    EXPECT_EQ(marks, (std::vector<std::uint64_t>{1006}));
+    world.time().SetTimeScale(1);
+    Frames(6);
+    EXPECT_EQ(marks, (std::vector<std::uint64_t>{1006, 66}));
+}
+
+TEST_F(RoutineTest, EndsWithItsObjectAndCanBeStoppedByHandle) {
+    auto forever = [](int& ticks) -> Routine {
+        for (;;) {
+            ++ticks;
+            co_await NextFrame();
+        }
+    };
+    int a = 0, b = 0;
+    GameObject& other = world.CreateObject("other");
+    Host* otherHost = other.AddComponent<Host>();
+    RoutineHandle ha = host->StartRoutine(forever(a));
+    otherHost->StartRoutine(forever(b));
+    Frames(3);
+    EXPECT_EQ(a, 4);
+    EXPECT_EQ(b, 4);
+    ha.Stop();
+    world.Destroy(&other);
+    Frames(3);
+    EXPECT_EQ(a, 4);
+    EXPECT_EQ(b, 5);  // ran in the frame it was destroyed, then never again
+    EXPECT_FALSE(ha.Running());
+    EXPECT_EQ(world.routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, AwaitingAChildRoutineGoesOnWhenTheChildEnds) {
+    auto child = [](std::vector<std::uint64_t>& m, World& w) -> Routine {
+        co_await Wait(0.05f);
+        m.push_back(w.time().frameCount());
+    };
+    auto parent = [&](std::vector<std::uint64_t>& m, World& w) -> Routine {
+        co_await child(m, w);
+        m.push_back(100 + w.time().frameCount());
+        co_await child(m, w);
+        m.push_back(200 + w.time().frameCount());
+    };
+    host->StartRoutine(parent(marks, world));
+    Frames(10);
+    EXPECT_EQ(marks, (std::vector<std::uint64_t>{3, 103, 6, 206}));
+}
+
+TEST_F(RoutineTest, NamedDelayedCallsRunOnceAtTheirTimeAndCancelByName) {
+    int visible = 0, other = 0;
+    host->Invoke("VisiableButton", 2, [&] { ++visible; });
+    host->Invoke("Other", 1, [&] { ++other; });
+    EXPECT_TRUE(host->IsInvoking("VisiableButton"));
+    Frames(60);
+    EXPECT_EQ(other, 1);
+    host->CancelInvoke("VisiableButton");
+    Frames(120);
+    EXPECT_EQ(visible, 0);
+    EXPECT_FALSE(host->IsInvoking("VisiableButton"));
+    host->Invoke("VisiableButton", 2, [&] { ++visible; });
+    Frames(119);
+    EXPECT_EQ(visible, 0);
+    Frames(1);
+    EXPECT_EQ(visible, 1);
+}
+
+TEST_F(RoutineTest, DelayedCallsDieWithTheirComponent) {
+    int calls = 0;
+    GameObject& o = world.CreateObject("o");
+    o.AddComponent<Host>()->InvokeRepeating("tick", 0.1f, 0.1f, [&] { ++calls; });
+    Frames(13);
+    EXPECT_EQ(calls, 2);
+    world.Destroy(&o);
+    Frames(30);
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+}  // namespace meadow
