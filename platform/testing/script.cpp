@@ -1,0 +1,134 @@
+#include "platform/testing/script.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace meadow::testing {
+namespace {
+
+std::string Trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    const auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0';
+}
+
+// "PATH" or "X,Y"
+Target ParseTarget(const std::string& word) {
+    Target t;
+    const auto comma = word.find(',');
+    double x = 0, y = 0;
+    if (comma != std::string::npos && ParseNumber(word.substr(0, comma), x) && ParseNumber(word.substr(comma + 1), y))
+        t.point = Vec2{static_cast<float>(x), static_cast<float>(y)};
+    else
+        t.path = word;
+    return t;
+}
+
+// Splits on spaces; the rest of the line after `keep` words stays whole (for texts with spaces).
+std::vector<std::string> Words(const std::string& line, size_t keep) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    std::string w;
+    while (words.size() + 1 < keep && in >> w) words.push_back(w);
+    std::string rest;
+    std::getline(in, rest);
+    rest = Trim(rest);
+    if (!rest.empty()) words.push_back(rest);
+    return words;
+}
+
+}  // namespace
+
+ParsedScript ParseScript(const std::string& text) {
+    ParsedScript out;
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    auto fail = [&](const std::string& why) {
+        out.error = "line " + std::to_string(number) + ": " + why + ": " + Trim(raw);
+        out.steps.clear();
+        return out;
+    };
+    while (std::getline(lines, raw)) {
+        ++number;
+        const std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        const std::string verb = line.substr(0, line.find_first_of(" \t"));
+        std::vector<std::string> w = Words(line, 3);
+        ScriptStep step;
+        step.line = number;
+        double a = 0, b = 0;
+        if (verb == "tap" && (w = Words(line, 2)).size() == 2) {
+            step.kind = ScriptStep::Kind::Tap;
+            step.from = ParseTarget(w[1]);
+        } else if ((verb == "press" || verb == "move") && (w = Words(line, 3)).size() == 3 && ParseNumber(w[1], a) &&
+                   ParseNumber(w[2], b)) {
+            step.kind = verb == "press" ? ScriptStep::Kind::Press : ScriptStep::Kind::Move;
+            step.from.point = Vec2{static_cast<float>(a), static_cast<float>(b)};
+        } else if (verb == "release" && w.size() == 1) {
+            step.kind = ScriptStep::Kind::Release;
+        } else if (verb == "back" && w.size() == 1) {
+            step.kind = ScriptStep::Kind::Back;
+        } else if (verb == "drag" && (w = Words(line, 4)).size() == 4 && ParseNumber(w[3], a)) {
+            step.kind = ScriptStep::Kind::Drag;
+            step.from = ParseTarget(w[1]);
+            step.to = ParseTarget(w[2]);
+            step.seconds = a;
+        } else if (verb == "advance" && w.size() == 2 && ParseNumber(w[1], a) && a >= 0) {
+            step.kind = ScriptStep::Kind::Advance;
+            step.seconds = a;
+        } else if (verb == "expect" && w.size() == 3) {
+            step.kind = ScriptStep::Kind::Expect;
+            step.from.path = w[1];
+            const std::string& c = w[2];
+            if (c == "active") {
+                step.check = ScriptStep::Check::Active;
+            } else if (c == "hidden") {
+                step.check = ScriptStep::Check::Hidden;
+            } else if (c.rfind("text=", 0) == 0) {
+                step.check = ScriptStep::Check::Text;
+                step.value = c.substr(5);
+            } else if (c.rfind("sprite=", 0) == 0) {
+                step.check = ScriptStep::Check::Sprite;
+                step.value = c.substr(7);
+            } else if (c.rfind("alpha>=", 0) == 0 && ParseNumber(c.substr(7), a)) {
+                step.check = ScriptStep::Check::AlphaAtLeast;
+                step.number = static_cast<float>(a);
+            } else {
+                return fail("unknown check");
+            }
+        } else if (verb == "expect-sound" && (w = Words(line, 5)).size() >= 2) {
+            step.kind = ScriptStep::Kind::ExpectSound;
+            // A sound path may hold spaces ("a_z words/apple"); a trailing "WITHIN S" is the window.
+            std::vector<std::string> all;
+            std::istringstream in(line.substr(verb.size()));
+            for (std::string x; in >> x;) all.push_back(x);
+            if (all.size() >= 3 && all[all.size() - 2] == "WITHIN" && ParseNumber(all.back(), a)) {
+                step.seconds = a;
+                step.hasSeconds = true;
+                all.resize(all.size() - 2);
+            }
+            for (size_t i = 0; i < all.size(); ++i) step.from.path += (i ? " " : "") + all[i];
+        } else if (verb == "expect-scene" && w.size() == 2) {
+            step.kind = ScriptStep::Kind::ExpectScene;
+            step.value = w[1];
+        } else if (verb == "screenshot" && w.size() == 2) {
+            step.kind = ScriptStep::Kind::Screenshot;
+            step.value = w[1];
+        } else {
+            return fail("cannot read this step");
+        }
+        out.steps.push_back(std::move(step));
+    }
+    return out;
+}
+
+}  // namespace meadow::testing

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "platform/testing/script.h"
+
+namespace meadow::testing {
+namespace {
+
+using Kind = ScriptStep::Kind;
+using Check = ScriptStep::Check;
+
+TEST(ScriptParse, ReadsEveryStepKind) {
+    const ParsedScript s = ParseScript(R"(# the read screen
+tap UIRoot/ExitButton
+
+press 10 -20.5
+move 30 40
+release
+drag Letter_1 100,50 0.8
+back
+advance 2.7
+expect LetterStrip active
+expect Exit_Panel hidden
+expect WordLabel text=big red ball
+expect Picture sprite=apple
+expect Fader alpha>=0.5
+expect-sound Sounds/onec/a_z words/apple WITHIN 1.5
+expect-sound Sounds/onec/ButtonTap
+expect-scene ModeScene
+screenshot ReadScene-presenting.png
+)");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.steps.size(), 16u);
+    EXPECT_EQ(s.steps[0].kind, Kind::Tap);
+    EXPECT_EQ(s.steps[0].from.path, "UIRoot/ExitButton");
+    EXPECT_EQ(s.steps[0].line, 2);
+    EXPECT_EQ(s.steps[1].kind, Kind::Press);
+    EXPECT_FLOAT_EQ(s.steps[1].from.point->y, -20.5f);
+    EXPECT_EQ(s.steps[4].kind, Kind::Drag);
+    EXPECT_EQ(s.steps[4].from.path, "Letter_1");
+    EXPECT_FLOAT_EQ(s.steps[4].to.point->x, 100);
+    EXPECT_DOUBLE_EQ(s.steps[4].seconds, 0.8);
+    EXPECT_EQ(s.steps[9].check, Check::Text);
+    EXPECT_EQ(s.steps[9].value, "big red ball");
+    EXPECT_EQ(s.steps[11].check, Check::AlphaAtLeast);
+    EXPECT_FLOAT_EQ(s.steps[11].number, 0.5f);
+    EXPECT_EQ(s.steps[12].from.path, "Sounds/onec/a_z words/apple");
+    EXPECT_TRUE(s.steps[12].hasSeconds);
+    EXPECT_DOUBLE_EQ(s.steps[12].seconds, 1.5);
+    EXPECT_FALSE(s.steps[13].hasSeconds);
+    EXPECT_EQ(s.steps[15].value, "ModeScene");
+}
+
+TEST(ScriptParse, ATapPathMayHoldSpaces) {
+    const ParsedScript s = ParseScript("tap UI Root/Play Button\n");
+    ASSERT_EQ(s.error, "");
+    EXPECT_EQ(s.steps[0].from.path, "UI Root/Play Button");
+}
+
+TEST(ScriptParse, NamesTheLineOfABadStep) {
+    struct Case {
+        const char* text;
+        const char* lineTag;
+    };
+    const Case cases[] = {
+        {"advance 1\njump 3\n", "line 2:"},
+        {"press 10\n", "line 1:"},
+        {"advance -1\n", "line 1:"},
+        {"# c\n\nexpect X glowing\n", "line 3:"},
+        {"drag A B soon\n", "line 1:"},
+        {"release now\n", "line 1:"},
+    };
+    for (const Case& c : cases) {
+        const ParsedScript s = ParseScript(c.text);
+        EXPECT_EQ(s.error.rfind(c.lineTag, 0), 0u) << c.text << " -> " << s.error;
+        EXPECT_TRUE(s.steps.empty()) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace meadow::testing
