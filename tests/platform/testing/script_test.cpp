@@ -47,7 +47,8 @@ screenshot ReadScene-presenting.png
     EXPECT_TRUE(s.steps[12].hasSeconds);
     EXPECT_DOUBLE_EQ(s.steps[12].seconds, 1.5);
     EXPECT_FALSE(s.steps[13].hasSeconds);
-    EXPECT_EQ(s.steps[15].value, "ModeScene");
+    EXPECT_EQ(s.steps[14].value, "ModeScene");
+    EXPECT_EQ(s.steps[15].value, "ReadScene-presenting.png");
 }
 
 TEST(ScriptParse, ATapPathMayHoldSpaces) {
