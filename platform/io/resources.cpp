@@ -4,6 +4,11 @@
 #include "platform/io/path_rules.h"
 #include "platform/io/read_file.h"
 
+// The build names the generated assets folder; a build that does not (the browser's) packs them as "assets".
+#ifndef MEADOW_DEFAULT_ASSET_DIR
+#define MEADOW_DEFAULT_ASSET_DIR "assets"
+#endif
+
 namespace meadow {
 namespace {
 

@@ -33,6 +33,10 @@ void Services::ShowAlert(std::string title, std::string message, std::string yes
                   std::move(answered));
 }
 
+void Services::Fetch(std::string address, FetchLimits limits, FetchCallback done) {
+    m_fetcher->Fetch(std::move(address), limits, std::move(done));
+}
+
 void Services::SetAddressOpener(std::unique_ptr<AddressOpener> opener) { m_opener = std::move(opener); }
 
 void Services::SetAlertDialog(std::unique_ptr<AlertDialog> dialog) { m_alert = std::move(dialog); }

@@ -33,8 +33,8 @@ public:
     bool OpenAddress(const std::string& address);
     void ShowAlert(std::string title, std::string message, std::string yesText, std::string noText,
                    AlertCallback answered);
+    void Fetch(std::string address, FetchLimits limits, FetchCallback done);
     AdvertService& Adverts() { return *m_adverts; }
-    Fetcher& Fetches() { return *m_fetcher; }
 
     // Each backend is non-null, made with Queue(), and dies with this object.
     void SetAddressOpener(std::unique_ptr<AddressOpener> opener);

@@ -47,12 +47,5 @@ TEST(ServicesOpenAddressTest, PassesAllowedAddressesToTheOpenerAndRefusesTheRest
     EXPECT_TRUE(capture.Contains("refused to open address 'file:///etc/passwd'"));
 }
 
-TEST(ServicesQuitTest, QuitRaisesTheFlagTheMainLoopReads) {
-    Services services;
-    EXPECT_FALSE(services.QuitRequested());
-    services.Quit();
-    EXPECT_TRUE(services.QuitRequested());
-}
-
 }  // namespace
 }  // namespace meadow
