@@ -30,7 +30,7 @@ std::vector<Checkpoint> LetterCheckpoints(const LetterBox& box, float spacing) {
     for (const Polyline& stroke : box.Strokes()) {
         ++strokeNumber;
         int index = 0;
-        for (float along : EvenStations(stroke.Length(), spacing)) {
+        for (float along : StrokeStations(stroke, spacing)) {
             StrokePoint p = stroke.PointAt(along);
             if (taken(p)) continue;
             kept.push_back({CheckpointName(box.Letter(), strokeNumber, ++index), strokeNumber, p});

@@ -28,7 +28,7 @@ std::vector<DemoRow> LetterDemonstration(const LetterBox& box, float spacing) {
     for (const Polyline& stroke : box.Strokes()) {
         DemoRow row;
         row.stroke = ++strokeNumber;
-        for (float along : EvenStations(stroke.Length(), spacing)) {
+        for (float along : StrokeStations(stroke, spacing)) {
             row.dots.push_back({stroke.PointAt(along), stroke.AngleAt(along)});
         }
         row.marker = Behind(row.dots.front().at, row.dots.front().angleDegrees, spacing, box.Size());

@@ -23,8 +23,8 @@ struct GuideStyle {
 GuideStyle DefaultGuideStyle(const LetterBox& box);
 
 // Per stroke, in writing order, dashes from the very start to the very end of the stroke: the dash and gap
-// lengths are stretched a little so that every stroke begins and ends with a dash. Throws
-// std::invalid_argument when the dash or gap is not positive.
+// lengths are stretched a little so that every stroke, and every piece of it between corners, begins and ends
+// with a dash. Throws std::invalid_argument when the dash or gap is not positive.
 std::vector<std::vector<Dash>> LetterGuide(const LetterBox& box, GuideStyle style);
 
 }  // namespace meadow

@@ -44,6 +44,17 @@ Polyline Polyline::Mapped(const std::function<StrokePoint(StrokePoint)>& map) co
     return Polyline(std::move(mapped));
 }
 
+std::vector<float> Polyline::PieceEnds() const {
+    std::vector<float> ends{0.0f};
+    for (size_t i = 1; i + 1 < m_points.size(); ++i) {
+        float turn = std::fabs(AngleDegrees(m_points[i], m_points[i + 1]) - AngleDegrees(m_points[i - 1], m_points[i]));
+        if (turn > 180) turn = 360 - turn;
+        if (turn > kCornerDegrees) ends.push_back(m_along[i]);
+    }
+    ends.push_back(Length());
+    return ends;
+}
+
 std::vector<float> EvenStations(float length, float maxStep) {
     if (!(maxStep > 0)) throw std::invalid_argument("stations need a positive step");
     if (length <= 0) return {0.0f};
@@ -51,6 +62,16 @@ std::vector<float> EvenStations(float length, float maxStep) {
     std::vector<float> stations;
     stations.reserve(static_cast<size_t>(steps) + 1);
     for (int i = 0; i <= steps; ++i) stations.push_back(length * static_cast<float>(i) / static_cast<float>(steps));
+    return stations;
+}
+
+std::vector<float> StrokeStations(const Polyline& stroke, float maxStep) {
+    std::vector<float> bounds = stroke.PieceEnds();
+    std::vector<float> stations{0.0f};
+    for (size_t i = 1; i < bounds.size(); ++i) {
+        std::vector<float> piece = EvenStations(bounds[i] - bounds[i - 1], maxStep);
+        for (size_t k = 1; k < piece.size(); ++k) stations.push_back(bounds[i - 1] + piece[k]);
+    }
     return stations;
 }
 

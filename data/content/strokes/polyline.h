@@ -25,6 +25,9 @@ public:
     float AngleAt(float distance) const;
     // The same path with every point mapped.
     Polyline Mapped(const std::function<StrokePoint(StrokePoint)>& map) const;
+    // Distances along the path of its start, of every point where it turns sharply (the point of a V, the cusp
+    // of a B) and of its end: the ends of its smooth pieces. A dot gives {0, 0}.
+    std::vector<float> PieceEnds() const;
 
 private:
     size_t PieceAt(float distance) const;
@@ -33,8 +36,14 @@ private:
     std::vector<float> m_along;  // distance from the start to each point
 };
 
+// Where a path turns by more than this at one point, it has a corner.
+constexpr float kCornerDegrees = 30;
+
 // Distances 0 .. length cut into the fewest equal steps no longer than maxStep, both ends included.
 // A length of zero gives the single station 0; a step that is not positive is refused.
 std::vector<float> EvenStations(float length, float maxStep);
+
+// Even stations along each piece of a stroke between its corners, so that its ends and corners are stations.
+std::vector<float> StrokeStations(const Polyline& stroke, float maxStep);
 
 }  // namespace meadow

@@ -65,6 +65,17 @@ TEST(LetterCheckpoints, StrokesThatMeetShareTheCheckpointWhereTheyMeet) {
     }
 }
 
+TEST(LetterCheckpoints, PointOfAVIsACheckpoint) {
+    LetterStrokes set = testing_letters::Set(R"({"V": ["M -38 100 L 0 0 L 38 100"]})");
+    LetterBox box(set, 'V', kBox);
+    StrokePoint point = box.Place({0, 0});
+    // A spacing that does not divide the whole stroke evenly would miss the point without its corner.
+    std::vector<Checkpoint> points = LetterCheckpoints(box, box.Strokes()[0].Length() / 5);
+    bool hit = false;
+    for (const Checkpoint& c : points) hit = hit || Distance(c.at, point) < 1e-3f;
+    EXPECT_TRUE(hit);
+}
+
 TEST(LetterCheckpoints, DotGetsOneCheckpointAndNamesStayUnique) {
     LetterStrokes set = Set();
     LetterBox box(set, 'i', kBox);

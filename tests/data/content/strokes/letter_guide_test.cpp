@@ -15,23 +15,26 @@ LetterStrokes Set() {
 
 constexpr BoxSize kBox{600, 600};
 
-TEST(LetterGuide, EveryStrokeBeginsAndEndsWithADash) {
+TEST(LetterGuide, EveryStrokeAndCornerBeginsAndEndsWithADash) {
     LetterStrokes set = Set();
     LetterBox box(set, 'L', kBox);
     const Polyline& stroke = box.Strokes()[0];
-    // 150 units of stroke with dash 10 and gap 7 stretch to nine dashes.
+    // Dash 10 and gap 7 give six dashes down the stem of 100 and three along the foot of 50.
     float unit = stroke.Length() / 150;
     auto guide = LetterGuide(box, {10 * unit, 7 * unit});
     ASSERT_EQ(guide.size(), 1u);
     const std::vector<Dash>& dashes = guide[0];
     ASSERT_EQ(dashes.size(), 9u);
-    EXPECT_FLOAT_EQ(dashes.front().start.y, stroke.Front().y);
-    EXPECT_NEAR(dashes.back().end.x, stroke.Back().x, 1e-3);
-    EXPECT_NEAR(dashes.back().end.y, stroke.Back().y, 1e-3);
-    EXPECT_FLOAT_EQ(dashes.front().angleDegrees, -90);  // down the stem
-    EXPECT_FLOAT_EQ(dashes.back().angleDegrees, 0);     // along the foot
-    for (size_t i = 1; i < dashes.size(); ++i) {
-        EXPECT_GT(Distance(dashes[i - 1].end, dashes[i].start), 0) << "a gap between dashes " << i;
+    StrokePoint corner = box.Place({-20, 0});
+    EXPECT_EQ(dashes.front().start, stroke.Front());
+    EXPECT_NEAR(Distance(dashes[5].end, corner), 0, 1e-3);
+    EXPECT_NEAR(Distance(dashes[6].start, corner), 0, 1e-3);
+    EXPECT_NEAR(Distance(dashes.back().end, stroke.Back()), 0, 1e-3);
+    for (size_t i = 0; i < dashes.size(); ++i) {
+        EXPECT_FLOAT_EQ(dashes[i].angleDegrees, i < 6 ? -90 : 0) << i;  // down the stem, then along the foot
+        if (i > 0 && i != 6) {
+            EXPECT_GT(Distance(dashes[i - 1].end, dashes[i].start), 0) << "a gap before dash " << i;
+        }
     }
 }
 

@@ -69,5 +69,23 @@ TEST(EvenStations, CutsIntoTheFewestStepsNoLongerThanAsked) {
     EXPECT_THROW(EvenStations(10, -1), std::invalid_argument);
 }
 
+TEST(Polyline, PiecesEndAtSharpCornersOnly) {
+    EXPECT_EQ(Ell().PieceEnds(), (std::vector<float>{0, 30, 70}));
+    // A gentle bend of 20 degrees is no corner; the turn back of a cusp is.
+    Polyline bend({{0, 0}, {10, 0}, {19.397f, 3.420f}});
+    EXPECT_EQ(bend.PieceEnds().size(), 2u);
+    Polyline cusp({{0, 0}, {10, 0}, {0, 1}});
+    EXPECT_EQ(cusp.PieceEnds().size(), 3u);
+    EXPECT_EQ(Polyline({{1, 1}}).PieceEnds(), (std::vector<float>{0, 0}));
+}
+
+TEST(StrokeStations, CornersAndEndsAreStations) {
+    std::vector<float> stations = StrokeStations(Ell(), 20);
+    ASSERT_EQ(stations.size(), 5u);  // the 30 down in two steps, the 40 across in two
+    const float expected[] = {0, 15, 30, 50, 70};
+    for (size_t i = 0; i < stations.size(); ++i) EXPECT_NEAR(stations[i], expected[i], 1e-4);
+    EXPECT_EQ(StrokeStations(Polyline({{1, 1}}), 20), (std::vector<float>{0}));
+}
+
 }  // namespace
 }  // namespace meadow
