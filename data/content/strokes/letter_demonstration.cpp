@@ -7,7 +7,7 @@
 namespace meadow {
 namespace {
 
-constexpr float kDotsOfCapHeight = 1.0f / 12.0f;
+constexpr float kDotsOfCapHeight = 1.0f / 8.0f;
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 StrokePoint Behind(StrokePoint start, float angleDegrees, float distance, BoxSize box) {

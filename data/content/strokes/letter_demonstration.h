@@ -19,7 +19,8 @@ struct DemoRow {
     StrokePoint marker;
 };
 
-// Dots a twelfth of the cap height apart, a close row that reads as a line being drawn.
+// Dots an eighth of the cap height apart: a close row that reads as a line being drawn, and at 0.2 s a dot
+// even M or W is shown in about six seconds.
 float DefaultDemoDotSpacing(const LetterBox& box);
 
 // One row per stroke, in writing order, dots no more than `spacing` apart, both ends included. The marker sits
