@@ -80,13 +80,17 @@ void PhysicsSystem::Unregister(Collider& c) {
     std::vector<Pair> ended;
     for (auto it = m_contacts.begin(); it != m_contacts.end();) {
         if (it->second.first == &c || it->second.second == &c) {
-            ended.push_back({it->first, it->second.first, it->second.second});
+            ended.push_back(Ending(it->first, it->second));
             it = m_contacts.erase(it);
         } else {
             ++it;
         }
     }
     for (const Pair& pair : ended) Notify(Event::Exit, pair);
+}
+
+PhysicsSystem::Pair PhysicsSystem::Ending(const PairKey& key, const Contact& contact) {
+    return {key, contact.first, contact.second, {contact.told[0], contact.told[1]}};
 }
 
 // --- rays
@@ -201,7 +205,7 @@ void PhysicsSystem::OnPhysics(World&) {
     std::vector<Pair> ended;
     for (auto it = m_contacts.begin(); it != m_contacts.end();) {
         if (!overlapping(it->first)) {
-            ended.push_back({it->first, it->second.first, it->second.second});
+            ended.push_back(Ending(it->first, it->second));
             it = m_contacts.erase(it);
         } else {
             ++it;
@@ -227,17 +231,26 @@ void PhysicsSystem::Notify(Event event, const Pair& pair) {
     if (!a || !b) return;
     // The trigger's object hears first; of two triggers, the one with the lower id.
     const bool swap = !a->isTrigger && b->isTrigger;
-    const Ref<Collider>& first = swap ? pair.second : pair.first;
-    const Ref<Collider>& second = swap ? pair.first : pair.second;
-    Deliver(event, first, second);
-    // An enter or stay whose contact a handler has just ended is not passed on.
-    if (event != Event::Exit && !m_contacts.count(pair.key)) return;
-    Deliver(event, second, first);
+    for (const int side : {swap ? 1 : 0, swap ? 0 : 1}) {
+        const Ref<Collider>& listener = side == 0 ? pair.first : pair.second;
+        const Ref<Collider>& other = side == 0 ? pair.second : pair.first;
+        if (event == Event::Exit) {
+            if (pair.told[side]) Deliver(event, listener, other);
+            continue;
+        }
+        // An enter or stay whose contact a handler has just ended is not passed on.
+        auto contact = m_contacts.find(pair.key);
+        if (contact == m_contacts.end()) return;
+        contact->second.told[side] = true;
+        Deliver(event, listener, other);
+    }
 }
 
 void PhysicsSystem::Deliver(Event event, const Ref<Collider>& listener, const Ref<Collider>& other) {
     Collider* self = listener.Get();
-    if (!self || !other || Dying(self->gameObject())) return;
+    // A destroyed object is whole until the end of the frame; its exit comes while it is torn
+    // down, when its components are no longer told anything.
+    if (!self || !other || (event == Event::Exit && Dying(self->gameObject()))) return;
     std::vector<Ref<Component>> components;
     for (Component* c : self->gameObject().GetComponents<Component>()) components.emplace_back(c);
     for (const Ref<Component>& ref : components) {

@@ -7,8 +7,10 @@
 // Both objects' components hear OnTriggerEnter on the first frame of a contact, OnTriggerStay on
 // every later frame while it lasts, and OnTriggerExit when the boxes separate or when either
 // collider is disabled, deactivated or destroyed. The trigger's object hears first. An exit
-// caused by a disable or destroy is sent at once, while the leaving collider still exists; an
-// object that is being destroyed hears nothing more.
+// caused by a disable or destroy is sent at once, while the leaving collider still exists. A
+// destroyed object takes part until the end of the frame, and its own components hear no exit
+// while it is torn down; a side that never heard the enter (its partner's handler ended the
+// contact first) hears no exit either.
 
 #include <cstdint>
 #include <map>
@@ -43,11 +45,13 @@ private:
     struct Contact {
         Collider* first;  // the one with the lower id
         Collider* second;
+        bool told[2] = {false, false};  // which side has heard the enter, so only it hears the exit
     };
     // Handles for a notification round, in which handlers may disable or destroy colliders.
     struct Pair {
         PairKey key;
         Ref<Collider> first, second;
+        bool told[2] = {false, false};
     };
     struct Candidate {
         std::size_t index;
@@ -58,6 +62,7 @@ private:
     void FindHits(const Ray& ray);
     RaycastHit MakeHit(const Ray& ray, const Candidate& c) const;
     void Notify(Event event, const Pair& pair);
+    static Pair Ending(const PairKey& key, const Contact& contact);
     void Deliver(Event event, const Ref<Collider>& listener, const Ref<Collider>& other);
     bool StillPaired(const Pair& pair) const;
 
