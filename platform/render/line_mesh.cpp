@@ -28,13 +28,14 @@ Vec2 LeftNormal(Vec2 direction) { return {-direction.y, direction.x}; }
 int AddVertex(MeshData& out, Vec2 at, float z, Vec2 uv, Color color) { return out.AddVertex({at.x, at.y, z}, uv, color); }
 
 // A pie slice around `p`: from the unit vector `from`, turning by `sweep` radians (positive is
-// counter-clockwise). `left` tells the rim which edge of the band it continues.
-void AddWedge(MeshData& out, const StrokePoint& p, Vec2 from, float sweep, Vec2 left) {
+// counter-clockwise) to `to`. Its end spokes are exactly `from` and `to`, so they meet the bands'
+// corners without a sliver. `left` tells the rim which edge of the band it continues.
+void AddWedge(MeshData& out, const StrokePoint& p, Vec2 from, Vec2 to, float sweep, Vec2 left) {
     const float step = kPi / kLineRoundSegments;
     const int segments = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / step - 1e-3f)));
     const int center = AddVertex(out, p.at, p.z, {p.u, 0.5f}, p.color);
     for (int j = 0; j <= segments; ++j) {
-        const Vec2 v = Rotate(from, sweep * static_cast<float>(j) / static_cast<float>(segments));
+        const Vec2 v = j == segments ? to : Rotate(from, sweep * static_cast<float>(j) / static_cast<float>(segments));
         AddVertex(out, p.at + v * p.half, p.z, {p.u, Dot(v, left) >= 0 ? 0.0f : 1.0f}, p.color);
     }
     for (int j = 0; j < segments; ++j) out.indices.insert(out.indices.end(), {center, center + 1 + j, center + 2 + j});
@@ -77,7 +78,7 @@ void BuildLineMesh(const std::vector<Vec3>& points, const LineStyle& style, Mesh
     }
 
     if (stroke.size() == 1) {
-        AddWedge(out, stroke[0], {1, 0}, 2 * kPi, {0, 1});
+        AddWedge(out, stroke[0], {1, 0}, {1, 0}, 2 * kPi, {0, 1});
         return;
     }
 
@@ -87,7 +88,7 @@ void BuildLineMesh(const std::vector<Vec3>& points, const LineStyle& style, Mesh
         directions.push_back(d * (1 / d.Length()));
     }
     const Vec2 firstNormal = LeftNormal(directions.front());
-    AddWedge(out, stroke.front(), firstNormal, kPi, firstNormal);
+    AddWedge(out, stroke.front(), firstNormal, firstNormal * -1, kPi, firstNormal);
     for (size_t i = 0; i < directions.size(); ++i) {
         const Vec2 normal = LeftNormal(directions[i]);
         AddBand(out, stroke[i], stroke[i + 1], normal);
@@ -95,11 +96,12 @@ void BuildLineMesh(const std::vector<Vec3>& points, const LineStyle& style, Mesh
         // The turn at the segment's end point: the wedge fills the outer side.
         const float turn = std::atan2(Cross(directions[i], directions[i + 1]), Dot(directions[i], directions[i + 1]));
         if (std::abs(turn) < 1e-4f) continue;
-        const Vec2 outer = turn > 0 ? normal * -1 : normal;
-        AddWedge(out, stroke[i + 1], outer, turn, normal);
+        const Vec2 next = LeftNormal(directions[i + 1]);
+        const float outside = turn > 0 ? -1.0f : 1.0f;
+        AddWedge(out, stroke[i + 1], normal * outside, next * outside, turn, normal);
     }
     const Vec2 lastNormal = LeftNormal(directions.back());
-    AddWedge(out, stroke.back(), lastNormal * -1, kPi, lastNormal);
+    AddWedge(out, stroke.back(), lastNormal * -1, lastNormal, kPi, lastNormal);
 }
 
 }  // namespace meadow
