@@ -185,6 +185,32 @@ TEST_F(RaycastTest, RaycastAllListsEveryBoxNearestFirst) {
     EXPECT_EQ(names, (std::vector<std::string>{"near", "middle", "far"}));
 }
 
+TEST_F(RaycastTest, ACollidersTemplateIsHitAsSoonAsItIsInstantiated) {
+    world.templates().Register("Prefabs/card", Template{"card", [](GameObject& root) {
+                                                            root.AddChild("face").AddComponent<Collider>();
+                                                        }});
+    ASSERT_NE(world.Instantiate("Prefabs/card"), nullptr);
+    EXPECT_EQ(HitAtCentre(), "face");
+}
+
+// The first collider of a world makes the physics system; that may happen inside another
+// system's hook, while the world goes through its systems.
+TEST(RaycastWithoutColliders, TheFirstColliderMayAppearInsideAnotherSystemsHook) {
+    struct Spawner : WorldSystem {
+        void OnTweens(World& world) override {
+            if (!world.Find("late")) world.CreateObject("late").AddComponent<Collider>();
+        }
+    };
+    struct Bystander : WorldSystem {};
+    World world;
+    world.System<Spawner>();
+    world.System<Bystander>();
+    world.Step(1.0 / 60);
+    world.Step(1.0 / 60);
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast(world, Ray{{0, 0, -100}, {0, 0, 1}}, hit));
+}
+
 TEST(RaycastWithoutColliders, MissesInAWorldThatNeverHadOne) {
     World world;
     RaycastHit hit;
