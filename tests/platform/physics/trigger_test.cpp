@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -137,6 +138,29 @@ TEST_F(TriggerTest, DestroyingOneSideSendsTheExitToTheOtherOnly) {
     EXPECT_EQ(Step(), Heard{});
     EXPECT_EQ(world.System<PhysicsSystem>().contactCount(), 0u);
     (void)card2;
+}
+
+TEST_F(TriggerTest, ASceneLoadEndsTheOverlapsOfAKeptObjectAndTellsOnlyIt) {
+    world.RegisterScene("board", [](World& w) {
+        GameObject& table = w.CreateObject("table");
+        GameObject& piece = table.AddChild("piece");
+        piece.AddComponent<Ear>();
+        piece.AddComponent<Collider>();
+        GameObject& other = w.CreateObject("other");
+        other.AddComponent<Ear>();
+        other.AddComponent<Collider>()->isTrigger = true;
+    });
+    world.RegisterScene("empty", [](World&) {});
+    Collider* kept = Box("kept", {0, 0, 0}, true);
+    world.MarkPersistent(kept->gameObject());
+    ASSERT_TRUE(world.LoadSceneNow("board"));
+    Step();
+
+    g_heard.clear();
+    ASSERT_TRUE(world.LoadSceneNow("empty"));
+    std::sort(g_heard.begin(), g_heard.end());
+    EXPECT_EQ(g_heard, (Heard{"kept exit other", "kept exit piece"}));
+    EXPECT_EQ(Step(), Heard{});
 }
 
 TEST_F(TriggerTest, DestroyingTheColliderAloneStillTellsItsObject) {
