@@ -10,8 +10,6 @@
 namespace meadow {
 namespace {
 
-PhysicsSystem* SystemOf(World& world) { return world.FindSystem<PhysicsSystem>(); }
-
 // The widget depth that breaks ties between equally near hits.
 int DepthOf(const GameObject& object) {
     int depth = INT_MIN;
@@ -269,12 +267,12 @@ void PhysicsSystem::Deliver(Event event, const Ref<Collider>& listener, const Re
 // --- the free functions
 
 bool Physics::Raycast(World& world, const Ray& ray, RaycastHit& hit) {
-    PhysicsSystem* physics = SystemOf(world);
+    PhysicsSystem* physics = world.FindSystem<PhysicsSystem>();
     return physics && physics->Raycast(ray, hit);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(World& world, const Ray& ray) {
-    PhysicsSystem* physics = SystemOf(world);
+    PhysicsSystem* physics = world.FindSystem<PhysicsSystem>();
     return physics ? physics->RaycastAll(ray) : std::vector<RaycastHit>{};
 }
 
