@@ -1,6 +1,7 @@
 #include "tools/assetgen/backgrounds.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <sstream>
 
@@ -83,7 +84,7 @@ void Flower(cairo_t* cr, double x, double y, double r, Colour petals) {
 
 void DrawMeadow(const BackgroundSpec& s, cairo_t* cr, double w, double h) {
     VerticalGradient(cr, w, h, s.top, s.bottom);
-    Sun(cr, w * 0.86, h * 0.17, h * 0.08);
+    Sun(cr, w * 0.72, h * 0.17, h * 0.08);  // inside the middle 960 units every screen shows
     Cloud(cr, w * 0.12, h * 0.16, h * 0.09);
     Cloud(cr, w * 0.45, h * 0.1, h * 0.07);
     Cloud(cr, w * 0.66, h * 0.24, h * 0.06);
@@ -112,7 +113,7 @@ void Doodle(cairo_t* cr, int kind, double x, double y, double r) {
 
 void DrawPaper(const BackgroundSpec& s, cairo_t* cr, double w, double h) {
     VerticalGradient(cr, w, h, s.top, s.bottom);
-    Scatter scatter(5);
+    Scatter scatter(static_cast<unsigned>(std::hash<std::string>{}(s.name)));
     for (int i = 0; i < 46; ++i) {
         const double x = scatter.Next() * w, y = scatter.Next() * h, r = h * (0.018 + 0.02 * scatter.Next());
         cairo_save(cr);
@@ -146,7 +147,7 @@ void DrawBlackboard(const BackgroundSpec& s, cairo_t* cr, double w, double h) {
         cairo_scale(cr, h * 0.25, h * 0.06);
         cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
         cairo_restore(cr);
-        SetColour(cr, kWhite, 0.035);
+        SetColour(cr, kWhite, 0.025);
         cairo_fill(cr);
     }
     cairo_rectangle(cr, frame, h - frame * 1.6, w - 2 * frame, frame * 0.6);  // chalk tray

@@ -62,9 +62,11 @@ void ReadPictures(const std::filesystem::path& file, Content& content) {
         return;
     }
     const json document = ReadJson(file);
-    if (!document.is_object()) throw std::runtime_error(file.string() + ": expected an object of picture -> icon");
-    for (const auto& [name, icon] : document.items()) {
-        if (!icon.is_string()) continue;  // room for comments or grouping keys
+    const auto nested = document.is_object() ? document.find("pictures") : document.end();
+    const json& map = nested != document.end() ? *nested : document;
+    if (!map.is_object()) throw std::runtime_error(file.string() + ": expected \"pictures\": an object of picture -> icon");
+    for (const auto& [name, icon] : map.items()) {
+        if (!icon.is_string()) continue;
         if (!IsSafeFileName(name)) {
             content.warnings.push_back(file.string() + ": picture name \"" + name + "\" is not a plain file name; skipped");
             continue;

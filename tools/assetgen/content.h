@@ -23,7 +23,8 @@ struct Content {
     std::vector<std::string> warnings;
 };
 
-// Reads <dir>/pictures.json and <dir>/catalogues/*.json. Missing files give empty parts and a
+// Reads <dir>/pictures.json (its "pictures" object: picture name -> Noto icon) and
+// <dir>/catalogues/*.json. Missing files give empty parts and a
 // warning; malformed JSON throws. Names that could leave their folder ("../x", "a/b") are
 // dropped with a warning.
 Content LoadContent(const std::filesystem::path& dir);

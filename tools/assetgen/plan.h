@@ -23,8 +23,9 @@ struct PlanInputs {
 // a warning appended to `warnings`.
 std::vector<Recipe> PlanAssets(const PlanInputs& inputs, std::vector<std::string>& warnings);
 
-// Side of the square PNG of a content picture (word pictures and card items).
-inline constexpr int kContentPictureSize = 256;
+// Side of the square PNG of a content picture (word pictures and card items): the 128 UI units
+// the card layouts assume (Transforms' itemPictureSize); screens that show a picture larger scale it.
+inline constexpr int kContentPictureSize = 128;
 // Side of a word texture for the read screen's picture burst.
 inline constexpr int kWordTextureSize = 96;
 

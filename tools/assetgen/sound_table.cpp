@@ -3,11 +3,15 @@
 namespace meadow::assetgen {
 namespace {
 
-Voice Slow() {
+Voice AtPace(int wordsPerMinute) {
     Voice voice;
-    voice.wordsPerMinute = 112;
+    voice.wordsPerMinute = wordsPerMinute;
     return voice;
 }
+
+// The "slow_" instructions, and the two intros that must end before the next clip starts 0.9 s later.
+Voice Slow() { return AtPace(112); }
+Voice Brisk() { return AtPace(150); }
 
 Note Tone(const char* wave, double length, double from, double to = 0, double gain = 0, double release = 0.6) {
     Note note;
@@ -101,8 +105,8 @@ Tune Nursery(double tempo, const char* melody, const char* bass) {
 
 const std::vector<SpokenPhrase>& PhraseTable() {
     static const std::vector<SpokenPhrase> phrases = {
-        {"Sounds/onec/Read", {"Let's read", {}}},
-        {"Sounds/onec/Write", {"Let's write", {}}},
+        {"Sounds/onec/Read", {"Let's read", Brisk()}},
+        {"Sounds/onec/Write", {"Let's write", Brisk()}},
         {"Sounds/onec/Alphabets", {"the alphabet!", {}}},
         {"Sounds/onec/for", {"for", {}}},
         {"Sounds/onec/writealetter_mediaum_daisy", {"Write the letter", {}}},

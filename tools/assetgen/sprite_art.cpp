@@ -562,7 +562,7 @@ void DrawSprite(const SpriteSpec& s, const Canvas& c, const NotoLibrary& noto) {
         case Art::RoundButton: {
             const double r = b.min() / 2;
             CandyFill(c, CirclePath(b.cx(), b.cy(), r), s.colour);
-            Glyph(cr, s.detail, b.cx(), b.cy(), r * 0.52);
+            Glyph(cr, s.detail, b.cx(), b.cy(), r * 0.6);
             break;
         }
         case Art::Ball:
@@ -724,8 +724,8 @@ void DrawSprite(const SpriteSpec& s, const Canvas& c, const NotoLibrary& noto) {
         }
         case Art::Tick: {
             SetColour(cr, kWhite);
-            DrawGlyph(cr, "tick", b.cx(), b.cy(), b.min() * 0.62);
-            Glyph(cr, "tick", b.cx(), b.cy(), b.min() * 0.55, s.colour);
+            DrawGlyph(cr, "tick", b.cx(), b.cy(), b.min() * 0.8);
+            Glyph(cr, "tick", b.cx(), b.cy(), b.min() * 0.72, s.colour);
             break;
         }
         case Art::Walker: DrawWalker(c, noto, s.detail, s.number); break;

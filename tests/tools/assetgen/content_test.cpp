@@ -35,7 +35,7 @@ TEST(ContentTest, ReadsPicturesLettersWordsAndCatalogues) {
 
 TEST(ContentTest, ClipNamesThatWouldLeaveTheirFolderAreDropped) {
     testing::TempDir dir;
-    dir.Write("pictures.json", R"({"../sneaky": "cat-face", "cat": "cat-face", "_note": {"ignored": true}})");
+    dir.Write("pictures.json", R"({"about": "text", "pictures": {"../sneaky": "cat-face", "cat": "cat-face"}})");
     dir.Write("catalogues/SpellAlphabets.json",
               R"({"SpellAlphabets": [{"wordName": "x", "wordClipName": "../../outside"},
                                      {"wordName": "cat", "wordClipName": "cat"}]})");
@@ -44,6 +44,12 @@ TEST(ContentTest, ClipNamesThatWouldLeaveTheirFolderAreDropped) {
     ASSERT_EQ(content.words.size(), 1u);
     EXPECT_EQ(content.words[0].clip, "cat");
     EXPECT_EQ(content.warnings.size(), 2u);
+}
+
+TEST(ContentTest, APlainMapOfPicturesIsReadToo) {
+    testing::TempDir dir;
+    dir.Write("pictures.json", R"({"cat": "cat-face", "dog": "dog-face"})");
+    EXPECT_EQ(LoadContent(dir.path()).pictures.size(), 2u);
 }
 
 TEST(ContentTest, MissingPartsWarnAndMalformedJsonThrows) {
