@@ -24,10 +24,7 @@ NotoLibrary NotoLibrary::Load(const std::filesystem::path& iconsJson) {
         library.m_icons[name] = Icon{icon.value("body", ""), icon.value("width", width), icon.value("height", height)};
     }
     if (set.contains("aliases")) {
-        for (const auto& [name, alias] : set["aliases"].items()) {
-            library.m_aliases[name] = Alias{alias.value("parent", ""), alias.value("hFlip", false),
-                                            alias.value("vFlip", false), alias.value("rotate", 0)};
-        }
+        for (const auto& [name, alias] : set["aliases"].items()) library.m_aliases[name] = alias.value("parent", "");
     }
     return library;
 }
@@ -36,27 +33,14 @@ bool NotoLibrary::Has(const std::string& icon) const { return m_icons.count(icon
 
 std::string NotoLibrary::Svg(const std::string& icon) const {
     std::string name = icon;
-    std::string transform;
     for (int depth = 0; !m_icons.count(name); ++depth) {
         const auto alias = m_aliases.find(name);
         if (alias == m_aliases.end() || depth > 8) throw std::runtime_error("no Noto icon named " + icon);
-        name = alias->second.parent;
-        const auto parent = m_icons.find(name);
-        const int w = parent != m_icons.end() ? parent->second.width : 128;
-        const int h = parent != m_icons.end() ? parent->second.height : 128;
-        if (alias->second.hFlip) transform += "translate(" + std::to_string(w) + " 0) scale(-1 1) ";
-        if (alias->second.vFlip) transform += "translate(0 " + std::to_string(h) + ") scale(1 -1) ";
-        if (alias->second.rotate) {
-            transform += "rotate(" + std::to_string(90 * alias->second.rotate) + " " + std::to_string(w / 2.0) + " " +
-                         std::to_string(h / 2.0) + ") ";
-        }
+        name = alias->second;
     }
     const Icon& found = m_icons.at(name);
-    const std::string size = std::to_string(found.width) + " " + std::to_string(found.height);
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 " + size + "\">";
-    if (transform.empty()) svg += found.body;
-    else svg += "<g transform=\"" + transform + "\">" + found.body + "</g>";
-    return svg + "</svg>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 " +
+           std::to_string(found.width) + " " + std::to_string(found.height) + "\">" + found.body + "</svg>";
 }
 
 void RenderSvg(cairo_t* cr, std::string_view svg, double x, double y, double w, double h) {

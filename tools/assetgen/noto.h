@@ -25,13 +25,8 @@ private:
         std::string body;
         int width = 0, height = 0;
     };
-    struct Alias {
-        std::string parent;
-        bool hFlip = false, vFlip = false;
-        int rotate = 0;  // quarter turns
-    };
     std::map<std::string, Icon> m_icons;
-    std::map<std::string, Alias> m_aliases;
+    std::map<std::string, std::string> m_aliases;  // alias -> the icon it names (the set has no flipped aliases)
 };
 
 // Draws an SVG document fitted into the box (keeping its aspect ratio); throws on bad SVG.

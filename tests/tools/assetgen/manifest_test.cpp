@@ -129,6 +129,12 @@ TEST(BuiltAssetsTest, EveryManifestEntryIsAFileAndTheFixedNamesAreThere) {
     }
     for (const auto& name : manifest) EXPECT_TRUE(files.count(name)) << name;
     ExpectEveryRequiredName(manifest);
+    // A fixed name missing here is a recipe that failed to build.
+    const std::set<std::string> built(manifest.begin(), manifest.end());
+    for (const auto& recipe : testing::PlanSample(testing::SampleContent())) {
+        if (!recipe.fixedName) continue;
+        EXPECT_TRUE(built.count(ResourceName(recipe))) << recipe.path;
+    }
 }
 
 }  // namespace
