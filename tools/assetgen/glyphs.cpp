@@ -183,13 +183,19 @@ const std::map<std::string, GlyphFn>& Glyphs() {
                  for (int x = 0; x < 2; ++x) RoundedRectPath(cr, -0.65 + x * 0.75, -0.65 + y * 0.75, 0.55, 0.55, 0.12);
              cairo_fill(cr);
          }},
-        {"parent", [](cairo_t* cr) {
-             cairo_arc(cr, -0.35, -0.35, 0.26, 0, 2 * kPi);
-             cairo_arc(cr, 0.38, -0.2, 0.2, 0, 2 * kPi);
+        {"lock", [](cairo_t* cr) {
+             cairo_new_sub_path(cr);
+             cairo_arc(cr, 0, -0.25, 0.38, kPi, 2 * kPi);
+             cairo_line_to(cr, 0.38, 0.0);
+             cairo_move_to(cr, -0.38, 0.0);
+             cairo_line_to(cr, -0.38, -0.25);
+             Stroke(cr, 0.2);
+             RoundedRectPath(cr, -0.62, -0.05, 1.24, 0.85, 0.16);
+             cairo_new_sub_path(cr);
+             cairo_arc(cr, 0, 0.3, 0.13, 0, 2 * kPi);
+             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
              cairo_fill(cr);
-             RoundedRectPath(cr, -0.75, 0.0, 0.8, 0.8, 0.3);
-             RoundedRectPath(cr, 0.08, 0.1, 0.6, 0.65, 0.25);
-             cairo_fill(cr);
+             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
          }},
         {"record", [](cairo_t* cr) { cairo_arc(cr, 0, 0, 0.55, 0, 2 * kPi); cairo_fill(cr); }},
         {"star", [](cairo_t* cr) { StarPath(cr, 0, 0.05, 0.85, 0.4, 5); cairo_fill(cr); }},

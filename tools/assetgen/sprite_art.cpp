@@ -105,8 +105,9 @@ void DrawPanel(const Canvas& c, Colour border) {
     cairo_t* cr = c.cr();
     RoundRect(b, radius)(cr);
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, b.y, 0, b.y + b.h);
+    const Colour wash = border.Lighter(0.84);  // a hint of the border colour, light enough for dark text
     cairo_pattern_add_color_stop_rgb(fill, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(fill, 1, kCream.r, kCream.g, kCream.b);
+    cairo_pattern_add_color_stop_rgb(fill, 1, wash.r, wash.g, wash.b);
     cairo_set_source(cr, fill);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(fill);

@@ -75,7 +75,7 @@ constexpr std::array<ButtonRow, 26> kRoundButtons = {{
     {"Button_Help", kPurple, "help"},
     {"Button_Info", kBlue, "info"},
     {"Button_More", kPink, "more"},
-    {"Button_Parent", kTeal, "parent"},
+    {"Button_Parent", kTeal, "lock"},
     {"Button_Rate", kPink, "heart"},
     {"Button_Trophy", kGold, "trophy"},
     {"Button_Undo", kOrange, "undo"},
