@@ -94,11 +94,12 @@ Tune Tick() {
             44100, -8, {}};
 }
 
-// A music-box melody over a soft sine bass, gentle and quiet (the music source plays at 0.3).
+// A music-box melody over a soft sine bass, its brightness taken off: gentle and quiet (the music
+// source plays at 0.3).
 Tune Nursery(double tempo, const char* melody, const char* bass) {
     Note bell = Tone("pluck", 0, 0, 0, 0, 0.5);
     Note pad = Tone("sine", 0, 0, 0, -7, 0.7);
-    return {{ParseMelody(melody, tempo, bell), ParseMelody(bass, tempo, pad)}, 44100, -10, {"reverb", "30"}};
+    return {{ParseMelody(melody, tempo, bell), ParseMelody(bass, tempo, pad)}, 44100, -10, {"lowpass", "3000", "reverb", "30"}};
 }
 
 }  // namespace
