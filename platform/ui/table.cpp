@@ -20,18 +20,27 @@ struct Bounds {
     }
 };
 
+// From `object`'s local space to `ancestor`'s, through the local matrices only (exact for the
+// usual UI trees, where going through the root's tiny world scale would round).
+Mat4 ToAncestor(const GameObject& object, const GameObject& ancestor) {
+    Mat4 m = Mat4::Identity();
+    for (const GameObject* o = &object; o && o != &ancestor; o = o->parentObject()) m = o->transform().LocalMatrix() * m;
+    return m;
+}
+
 // The widgets shown under `child` (its own included), in its parent's units around its origin.
 Bounds ChildBounds(Transform& child) {
-    const Mat4 toChild = child.WorldToLocal();
+    GameObject& top = child.gameObject();
     bool any = false;
     Bounds b;
-    child.gameObject().Visit([&](GameObject& o) {
+    top.Visit([&](GameObject& o) {
         if (!o.activeSelf()) return false;
         if (const auto* widget = o.GetComponent<Widget>()) {
             Vec3 corners[4];
-            widget->GetWorldCorners(corners);
-            for (const Vec3& c : corners) {
-                const Vec3 p = toChild.TransformPoint(c);
+            widget->GetLocalCorners(corners);
+            const Mat4 toChild = ToAncestor(o, top);
+            for (const Vec3& corner : corners) {
+                const Vec3 p = toChild.TransformPoint(corner);
                 if (!any) b = {p.x, p.y, p.x, p.y};
                 any = true;
                 b.Encapsulate({p.x, p.y, p.x, p.y});

@@ -21,9 +21,9 @@ void TextEntry::OnInput(World&) {
         TextInput* input = m_focused.Get();
         if (!input) break;  // typing with nothing focused goes nowhere
         switch (edit.kind) {
-            case Edit::Text: input->Insert(edit.text); break;
-            case Edit::Backspace: input->Backspace(); break;
-            case Edit::Submit: input->Submit(); break;
+            case EditKind::Insert: input->Insert(edit.text); break;
+            case EditKind::Erase: input->Backspace(); break;
+            case EditKind::Enter: input->Submit(); break;
         }
     }
 }

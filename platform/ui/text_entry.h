@@ -18,9 +18,9 @@ public:
     static TextEntry& Of(World& world) { return world.System<TextEntry>(); }
 
     // --- the backend
-    void Push(std::string utf8) { m_queue.push_back({Edit::Text, std::move(utf8)}); }
-    void Backspace() { m_queue.push_back({Edit::Backspace, {}}); }
-    void Submit() { m_queue.push_back({Edit::Submit, {}}); }
+    void Push(std::string utf8) { m_queue.push_back({EditKind::Insert, std::move(utf8)}); }
+    void Backspace() { m_queue.push_back({EditKind::Erase, {}}); }
+    void Submit() { m_queue.push_back({EditKind::Enter, {}}); }
     bool active() const { return m_focused.Get() != nullptr; }
 
     // --- inputs
@@ -34,8 +34,9 @@ public:
     void OnSceneUnloaded(World&) override { Blur(); }
 
 private:
+    enum class EditKind { Insert, Erase, Enter };
     struct Edit {
-        enum Kind { Text, Backspace, Submit } kind;
+        EditKind kind;
         std::string text;
     };
     std::vector<Edit> m_queue;

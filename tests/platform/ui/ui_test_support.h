@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,11 @@
 #include "platform/ui/ui_root.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/widget_collider.h"
+
+namespace meadow {
+inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Vec3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+}  // namespace meadow
 
 namespace meadow::testing {
 
