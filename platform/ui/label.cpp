@@ -42,7 +42,7 @@ void Label::SetMaxWidth(float width) {
 
 void Label::OnEnable() {
     Widget::OnEnable();
-    if (m_layoutGeneration != UIResources::Of(gameObject().world()).generation) Relayout();
+    if (m_layoutGeneration != resources().generation()) Relayout();
 }
 
 void Label::OnDimensionsChanged() {
@@ -51,7 +51,7 @@ void Label::OnDimensionsChanged() {
 }
 
 void Label::LayOutLines(float size, float width) {
-    const FontMetrics& metrics = FontMetrics::Of(gameObject().world());
+    const FontMetrics& metrics = resources().fonts();
     m_drawnSize = size;
     m_lines = WrapText(m_text, {size, m_bold, width}, metrics);
     m_lineWidths.clear();
@@ -59,9 +59,8 @@ void Label::LayOutLines(float size, float width) {
 }
 
 void Label::Relayout() {
-    World& world = gameObject().world();
-    const FontMetrics& metrics = FontMetrics::Of(world);
-    m_layoutGeneration = UIResources::Of(world).generation;
+    const FontMetrics& metrics = resources().fonts();
+    m_layoutGeneration = resources().generation();
     m_layingOut = true;
     auto widest = [this] { return m_lineWidths.empty() ? 0.0f : *std::max_element(m_lineWidths.begin(), m_lineWidths.end()); };
     auto blockHeight = [&](float size) { return static_cast<float>(m_lines.size()) * metrics.LineHeight(size); };
@@ -96,12 +95,12 @@ void Label::Relayout() {
 }
 
 void Label::CollectDraws(DrawCollector& collector) {
-    if (m_layoutGeneration != UIResources::Of(gameObject().world()).generation) Relayout();
+    if (m_layoutGeneration != resources().generation()) Relayout();
     if (m_lines.empty()) return;
     const Color c = DrawColor(collector);
     if (c.a <= 0) return;
 
-    const float lineHeight = FontMetrics::Of(gameObject().world()).LineHeight(m_drawnSize);
+    const float lineHeight = resources().fonts().LineHeight(m_drawnSize);
     const Rect r = localRect();
     const Vec2 offset = PivotOffset(pivot);
     const float block = static_cast<float>(m_lines.size()) * lineHeight;

@@ -34,8 +34,6 @@ public:
     void Add(LayoutGroup& group);
     void Remove(LayoutGroup& group);
 
-    std::size_t anchoredCount() const { return m_anchored.size(); }
-
 private:
     void Resolve(UIRect& rect);
 

@@ -7,7 +7,7 @@
 #include "platform/core/world.h"
 #include "platform/io/log.h"
 #include "platform/render/draw_collector.h"
-#include "platform/ui/sprite_atlas.h"
+#include "platform/ui/ui_resources.h"
 
 namespace meadow {
 namespace {
@@ -16,9 +16,21 @@ constexpr float kPi = 3.14159265358979f;
 
 void Sprite::SetFillAmount(float amount) { m_fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
+void Sprite::SetSpriteName(std::string name) {
+    if (name == m_spriteName) return;
+    m_spriteName = std::move(name);
+    m_sizeGeneration = kNotLookedUp;
+}
+
 std::optional<Vec2> Sprite::spriteSize() const {
     if (m_spriteName.empty()) return std::nullopt;
-    return SpriteAtlas::Of(gameObject().world()).SpriteSize(m_spriteName);
+    const UIResources& r = resources();
+    if (m_sizeGeneration != r.generation()) {
+        m_size = r.atlas().SpriteSize(m_spriteName);
+        m_sizeGeneration = r.generation();
+        m_reportedMissing = false;
+    }
+    return m_size;
 }
 
 void Sprite::MakePixelPerfect() {
@@ -37,7 +49,10 @@ Rect Sprite::FlippedUv(Rect uv) const {
 void Sprite::CollectDraws(DrawCollector& collector) {
     if (m_spriteName.empty()) return;
     if (!spriteSize()) {
-        log::WarningOnce("sprite:" + m_spriteName, "there is no sprite named \"" + m_spriteName + "\"");
+        // The log keeps one line per name; this keeps the lookup out of every frame.
+        if (!m_reportedMissing)
+            log::WarningOnce("sprite:" + m_spriteName, "there is no sprite named \"" + m_spriteName + "\"");
+        m_reportedMissing = true;
         return;
     }
     const Color c = DrawColor(collector);

@@ -3,6 +3,7 @@
 // fills along x or y, or a ring that fills clockwise from the top), optionally mirrored.
 // A sprite the atlas does not know draws nothing and is reported once.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,7 +24,7 @@ public:
     Flip flip = Flip::Nothing;
 
     const std::string& spriteName() const { return m_spriteName; }
-    void SetSpriteName(std::string name) { m_spriteName = std::move(name); }
+    void SetSpriteName(std::string name);
 
     float fillAmount() const { return m_fillAmount; }
     void SetFillAmount(float amount);
@@ -41,6 +42,11 @@ private:
 
     std::string m_spriteName;
     float m_fillAmount = 1;
+    // The atlas's answer for m_spriteName, and the resources generation it came from.
+    mutable std::optional<Vec2> m_size;
+    mutable std::uint64_t m_sizeGeneration = kNotLookedUp;
+    mutable bool m_reportedMissing = false;
+    static constexpr std::uint64_t kNotLookedUp = ~0ull;
 };
 
 }  // namespace meadow

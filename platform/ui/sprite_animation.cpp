@@ -56,11 +56,11 @@ void SpriteAnimation::SetNamePrefix(std::string prefix) {
 }
 
 void SpriteAnimation::RebuildFrames() {
-    World& world = gameObject().world();
-    m_framesGeneration = UIResources::Of(world).generation;
+    if (!m_resources) m_resources = &UIResources::Of(gameObject().world());
+    m_framesGeneration = m_resources->generation();
     m_frames.clear();
     if (m_prefix.empty()) return;
-    for (std::string& name : SpriteAtlas::Of(world).SpriteNames())
+    for (std::string& name : m_resources->atlas().SpriteNames())
         if (name.compare(0, m_prefix.size(), m_prefix) == 0) m_frames.push_back(std::move(name));
     std::sort(m_frames.begin(), m_frames.end(), NaturalLess);
     m_index = std::min(m_index, std::max(0, static_cast<int>(m_frames.size()) - 1));
@@ -86,7 +86,7 @@ void SpriteAnimation::ShowFrame() {
 
 void SpriteAnimation::Update() {
     if (!m_playing || framesPerSecond <= 0) return;
-    if (m_framesGeneration != UIResources::Of(gameObject().world()).generation) RebuildFrames();
+    if (!m_resources || m_framesGeneration != m_resources->generation()) RebuildFrames();
     if (m_frames.size() < 2) return;
     m_elapsed += std::min(gameObject().world().time().unscaledDeltaTime(), 1.0f);
     const float frameTime = 1 / framesPerSecond;

@@ -3,6 +3,7 @@
 // "walk2" comes before "walk10"), on a sprite, at a frame rate. It runs on real time, like
 // tweens, so it keeps moving while game time is paused. Switching it off stops it.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace meadow {
 
 class Sprite;
+class UIResources;
 
 class SpriteAnimation : public Component {
 public:
@@ -44,6 +46,7 @@ private:
 
     std::string m_prefix;
     std::vector<std::string> m_frames;
+    const UIResources* m_resources = nullptr;
     std::uint64_t m_framesGeneration = ~0ull;
     float m_elapsed = 0;
     int m_index = 0;

@@ -12,28 +12,36 @@ public:
 
 }  // namespace
 
-const SpriteAtlas& SpriteAtlas::Of(World& world) {
+const SpriteAtlas& UIResources::atlas() const {
     static const EmptyAtlas empty;
-    const auto& atlas = UIResources::Of(world).atlas;
-    return atlas ? *atlas : empty;
+    return m_atlas ? *m_atlas : empty;
 }
+
+const FontMetrics& UIResources::fonts() const {
+    static const ApproximateFontMetrics approximate;
+    return m_fonts ? *m_fonts : approximate;
+}
+
+void UIResources::Install(std::shared_ptr<const SpriteAtlas> atlas) {
+    m_atlas = std::move(atlas);
+    ++m_generation;
+}
+
+void UIResources::Install(std::shared_ptr<const FontMetrics> fonts) {
+    m_fonts = std::move(fonts);
+    ++m_generation;
+}
+
+const SpriteAtlas& SpriteAtlas::Of(World& world) { return UIResources::Of(world).atlas(); }
 
 void SpriteAtlas::Install(World& world, std::shared_ptr<const SpriteAtlas> atlas) {
-    auto& resources = UIResources::Of(world);
-    resources.atlas = std::move(atlas);
-    ++resources.generation;
+    UIResources::Of(world).Install(std::move(atlas));
 }
 
-const FontMetrics& FontMetrics::Of(World& world) {
-    static const ApproximateFontMetrics approximate;
-    const auto& fonts = UIResources::Of(world).fonts;
-    return fonts ? *fonts : approximate;
-}
+const FontMetrics& FontMetrics::Of(World& world) { return UIResources::Of(world).fonts(); }
 
 void FontMetrics::Install(World& world, std::shared_ptr<const FontMetrics> metrics) {
-    auto& resources = UIResources::Of(world);
-    resources.fonts = std::move(metrics);
-    ++resources.generation;
+    UIResources::Of(world).Install(std::move(metrics));
 }
 
 float ApproximateFontMetrics::Measure(std::string_view utf8, float size, bool bold) const {

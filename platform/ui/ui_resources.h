@@ -1,6 +1,7 @@
 #pragma once
 // The per-world home of what the backend installs for the UI: the sprite atlas and the font
-// metrics. `generation` changes on every install so widgets know to measure again.
+// metrics. The generation changes on every install, so widgets know to look things up again.
+// A world's systems live as long as the world, so widgets may keep a pointer to this.
 
 #include <cstdint>
 #include <memory>
@@ -15,9 +16,18 @@ class UIResources : public WorldSystem {
 public:
     static UIResources& Of(World& world) { return world.System<UIResources>(); }
 
-    std::shared_ptr<const SpriteAtlas> atlas;
-    std::shared_ptr<const FontMetrics> fonts;
-    std::uint64_t generation = 0;
+    // The installed ones, else an atlas without sprites and approximate metrics.
+    const SpriteAtlas& atlas() const;
+    const FontMetrics& fonts() const;
+    std::uint64_t generation() const { return m_generation; }
+
+    void Install(std::shared_ptr<const SpriteAtlas> atlas);
+    void Install(std::shared_ptr<const FontMetrics> fonts);
+
+private:
+    std::shared_ptr<const SpriteAtlas> m_atlas;
+    std::shared_ptr<const FontMetrics> m_fonts;
+    std::uint64_t m_generation = 0;
 };
 
 }  // namespace meadow

@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/render/draw_collector.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/ui_resources.h"
 #include "platform/ui/widget_collider.h"
 
 namespace meadow {
@@ -74,6 +75,11 @@ void Widget::ApplyAnchoredSides(float left, float bottom, float right, float top
     transform().SetLocalPosition(
         {left + (right - left) * offset.x, bottom + (top - bottom) * offset.y, position.z});
     ApplyDimensions(scale.x != 0 ? (right - left) / scale.x : m_width, scale.y != 0 ? (top - bottom) / scale.y : m_height);
+}
+
+const UIResources& Widget::resources() const {
+    if (!m_resources) m_resources = &UIResources::Of(gameObject().world());
+    return *m_resources;
 }
 
 Color Widget::DrawColor(const DrawCollector& collector) const {

@@ -12,6 +12,7 @@
 namespace meadow {
 
 class Panel;
+class UIResources;
 
 // Panel depth weighs more than any widget depth when ray hits tie, as it does in drawing.
 inline constexpr int kPanelDepthStride = 100000;
@@ -56,8 +57,11 @@ protected:
 
     // The colour to draw with: final alpha, panel alpha included.
     Color DrawColor(const DrawCollector& collector) const;
+    // The world's atlas and fonts, looked up once.
+    const UIResources& resources() const;
 
 private:
+    mutable const UIResources* m_resources = nullptr;
     float m_width = 100;
     float m_height = 100;
 };

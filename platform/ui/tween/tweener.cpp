@@ -12,11 +12,6 @@ namespace {
 constexpr double kEpsilon = 1e-5;
 }  // namespace
 
-void Tweener::SetTweenFactor(float factor) {
-    m_factor = std::clamp(factor, 0.0f, 1.0f);
-    Sample(static_cast<float>(m_factor));
-}
-
 void Tweener::Play(bool forward) {
     m_direction = forward ? 1.0f : -1.0f;
     SetEnabled(true);

@@ -33,7 +33,6 @@ public:
 
     // Where the tween is, 0..1 before easing.
     float tweenFactor() const { return static_cast<float>(m_factor); }
-    void SetTweenFactor(float factor);
     bool playingForward() const { return m_direction > 0; }
 
     void Play(bool forward);

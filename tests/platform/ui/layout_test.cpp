@@ -118,5 +118,21 @@ TEST_F(LayoutTest, PositionsSetAfterALayoutStayUntilTheChildrenChange) {
     EXPECT_EQ(Pos(a), (Vec2{7, 7}));
 }
 
+TEST_F(LayoutTest, TableLaysOutAgainWhenAskedAfterAChildGrew) {
+    GameObject& tableObject = root.gameObject().AddChild("tiles");
+    tableObject.AddComponent<Table>();
+    GameObject& a = Cell(tableObject, "a", {100, 100});
+    GameObject& b = Cell(tableObject, "b", {100, 100});
+    a.transform().SetLocalScale({1, 0, 1});  // a tile growing in from flat
+    Step();
+    EXPECT_EQ(Pos(b), (Vec2{150, -50}));
+    a.transform().SetLocalScale({2, 2, 1});
+    Step();
+    EXPECT_EQ(Pos(b), (Vec2{150, -50}));  // a size change alone is not noticed
+    tableObject.GetComponent<Table>()->MarkForReposition();
+    Step();
+    EXPECT_EQ(Pos(b), (Vec2{250, -50}));
+}
+
 }  // namespace
 }  // namespace meadow

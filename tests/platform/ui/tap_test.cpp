@@ -159,6 +159,7 @@ TEST_F(TapTest, ButtonTintsWhilePressedAndDisabledButtonTakesNoTap) {
     Sprite& sprite = AddTappable<Sprite>("Button", {100, 100});
     sprite.color = {1, 0.5f, 1, 0.8f};
     auto* button = sprite.gameObject().AddComponent<UIButton>();
+    button->pressedScale = {0.9f, 0.9f, 1};
     int clicks = 0;
     button->onClick.Add([&](GameObject&) { ++clicks; });
     const Vec2 at = CenterOf(sprite.gameObject());
@@ -168,8 +169,10 @@ TEST_F(TapTest, ButtonTintsWhilePressedAndDisabledButtonTakesNoTap) {
     EXPECT_FLOAT_EQ(sprite.color.r, 0.8f);
     EXPECT_FLOAT_EQ(sprite.color.g, 0.4f);
     EXPECT_FLOAT_EQ(sprite.color.a, 0.8f);
+    EXPECT_FLOAT_EQ(sprite.transform().localScale().x, 0.9f);
     Release(at);
     EXPECT_EQ(sprite.color, (Color{1, 0.5f, 1, 0.8f}));
+    EXPECT_FLOAT_EQ(sprite.transform().localScale().x, 1);
     EXPECT_EQ(clicks, 1);
 
     button->SetIsEnabled(false);

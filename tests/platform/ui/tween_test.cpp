@@ -332,3 +332,72 @@ TEST_F(TweenTest, TweenEndsInTheFrameAWaitOfTheSameLengthEnds) {
 
 }  // namespace
 }  // namespace meadow
+
+namespace meadow {
+namespace {
+
+// What a tween group builds on: a tween that does not move by time, switches its members on one
+// after another from their finished callbacks, and finishes itself.
+class ChainOfTweens : public Tweener {
+public:
+    std::vector<Tweener*> members;
+    std::size_t current = 0;
+
+protected:
+    void Awake() override {
+        for (Tweener* m : members) {
+            m->onFinished.Add([this] { MemberFinished(); });
+            m->SetEnabled(false);
+        }
+    }
+    void OnEnable() override {
+        Tweener::OnEnable();
+        if (!members.empty()) members.front()->SetEnabled(true);
+    }
+    void Advance(double) override {}
+    void OnUpdate(float, bool) override {}
+
+private:
+    void MemberFinished() {
+        if (++current >= members.size())
+            Finish();
+        else
+            members[current]->SetEnabled(true);
+    }
+};
+
+TEST_F(TweenTest, GroupOfTweensPlaysItsMembersInTurnAndReportsOnce) {
+    ChainOfTweens* chain = nullptr;
+    std::vector<GameObject*> parts;
+    {
+        World::BuildScope scope(world);
+        GameObject& group = Thing("group");
+        std::vector<Tweener*> members;
+        for (int i = 0; i < 3; ++i) {
+            GameObject& part = group.AddChild("part" + std::to_string(i));
+            auto* move = part.AddComponent<TweenPosition>();
+            move->to = {100, 0, 0};
+            move->duration = 0.5f;
+            members.push_back(move);
+            parts.push_back(&part);
+        }
+        chain = group.AddComponent<ChainOfTweens>();
+        chain->members = members;
+    }
+    int finished = 0;
+    chain->onFinished.Add([&] { ++finished; });
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(X(*parts[0]), 100);
+    EXPECT_FLOAT_EQ(X(*parts[1]), 0);
+    Seconds(0.25);
+    EXPECT_NEAR(X(*parts[1]), 50, 1e-2);
+    Seconds(0.75);
+    EXPECT_FLOAT_EQ(X(*parts[2]), 100);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(chain->enabled());
+    Seconds(2);
+    EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+}  // namespace meadow

@@ -47,6 +47,20 @@ TEST_F(UIRootTest, ScreenCentreOfAWidgetIsTheMiddleOfItsRectangle) {
     EXPECT_NEAR(centre->y, 540 - 120, 1e-2);
 }
 
+TEST_F(UIRootTest, StandardRootCameraSeesExactlyTheUI) {
+    ASSERT_NE(root.camera(), nullptr);
+    EXPECT_EQ(root.camera()->orthographicSize, 1);
+    EXPECT_TRUE(root.camera()->RendersLayer(kUILayer));
+    world.SetScreenSize({1024, 768});
+    Step();
+    // The top right corner of the UI lands on the top right pixel.
+    Vec3 corners[4];
+    root.GetWorldCorners(corners);
+    const Vec3 topRight = root.camera()->WorldToScreenPoint(corners[2]);
+    EXPECT_NEAR(topRight.x, 1024, 1e-2);
+    EXPECT_NEAR(topRight.y, 768, 1e-2);
+}
+
 TEST(UIRootWithoutCamera, ScreenCentreIsUnknown) {
     World world;
     GameObject& o = world.CreateObject("lonely");

@@ -120,6 +120,18 @@ TEST_F(WidgetDrawTest, HorizontalFillShowsThatShareOfTheSprite) {
     EXPECT_FLOAT_EQ(bar.fillAmount(), 1);
 }
 
+TEST_F(WidgetDrawTest, FlipMirrorsTheSprite) {
+    Sprite& s = Add<Sprite>("s");
+    s.SetSpriteName("star");
+    s.flip = Sprite::Flip::Horizontally;
+    const auto commands = Draw();
+    ASSERT_EQ(commands.size(), 1u);
+    for (const auto& v : commands[0].vertices) {
+        const bool leftSide = v.position.x < 640;
+        EXPECT_FLOAT_EQ(v.uv.x, leftSide ? 1 : 0);
+    }
+}
+
 TEST_F(WidgetDrawTest, RadialFillCoversTheSweptShare) {
     Sprite& ring = Add<Sprite>("ring");
     ring.SetSpriteName("star");
@@ -164,6 +176,12 @@ TEST_F(WidgetDrawTest, LabelWrapsAtItsMaxWidthAndDrawsALineEach) {
     EXPECT_EQ(commands[0].textStyle.pixelSize, 20);
     // Centred pivot: every line centred on the label.
     EXPECT_NEAR((Left(commands[1]) + Right(commands[1])) / 2, 640, 1e-2);
+
+    label.SetAlignment(Label::Alignment::Left);
+    const auto left = Draw();
+    ASSERT_EQ(left.size(), 4u);
+    EXPECT_NEAR(Left(left[1]), 640 - label.width() / 2, 1e-2);
+    EXPECT_NEAR(Left(left[0]), Left(left[1]), 1e-2);
 }
 
 TEST_F(WidgetDrawTest, LabelLongWordBreaksAndShrinkContentFitsTheBox) {
