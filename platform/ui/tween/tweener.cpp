@@ -28,6 +28,8 @@ void Tweener::Sample(float factor, bool finished) { OnUpdate(Ease(method, std::c
 void Tweener::Restart(float newDuration) {
     duration = newDuration;
     style = Style::Once;
+    method = Method::Linear;
+    delay = 0;
     m_direction = 1;
     m_factor = 0;
     m_started = false;

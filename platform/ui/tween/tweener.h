@@ -43,8 +43,9 @@ public:
     // Shows the value at `factor` (eased) without moving the tween.
     void Sample(float factor, bool finished = false);
 
-    // Adds the tween to the object or reuses the one there, and plays it from the start, Once,
-    // forward, with no finished callbacks. The caller sets from and to.
+    // Adds the tween to the object or reuses the one there, and plays it from the start: Once,
+    // forward, linear, no delay, no finished callbacks (nothing carries over from an earlier
+    // use). The caller sets from and to, and any method, style or delay after.
     template <class T>
     static T* Begin(GameObject& object, float duration) {
         T* tween = object.GetComponent<T>();

@@ -118,14 +118,18 @@ TEST_F(TweenTest, LoopStartsOverAtTheEnd) {
     EXPECT_NEAR(X(o), 25, 1e-2);
 }
 
-TEST_F(TweenTest, BeginReusesTheComponentStartsFromTheCurrentValueAndDropsOldCallbacks) {
+TEST_F(TweenTest, BeginReusesTheComponentStartsFromTheCurrentValueAndDropsOldSettings) {
     GameObject& o = Thing();
     auto* first = TweenPosition::Begin(o, 1, {100, 0, 0});
     int oldCallbacks = 0;
     first->onFinished.Add([&] { ++oldCallbacks; });
     Seconds(0.5);
+    first->method = Tweener::Method::EaseIn;
+    first->delay = 3;
     auto* second = TweenPosition::Begin(o, 1, {0, 200, 0});
     EXPECT_EQ(first, second);
+    EXPECT_EQ(second->method, Tweener::Method::Linear);
+    EXPECT_EQ(second->delay, 0);
     EXPECT_EQ(o.GetComponents<TweenPosition>().size(), 1u);
     EXPECT_NEAR(second->from.x, 50, 1e-2);
     Step();
