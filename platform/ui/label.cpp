@@ -67,11 +67,11 @@ void Label::Relayout() {
     switch (m_overflow) {
         case Overflow::ResizeFreely:
             LayOutLines(m_fontSize, m_maxWidth);
-            ApplyDimensions(widest(), blockHeight(m_fontSize));
+            SetDimensions(widest(), blockHeight(m_fontSize));
             break;
         case Overflow::ResizeHeight:
             LayOutLines(m_fontSize, width());
-            ApplyDimensions(width(), blockHeight(m_fontSize));
+            SetDimensions(width(), blockHeight(m_fontSize));
             break;
         case Overflow::ShrinkContent:
             for (float size = m_fontSize;; size = std::max(1.0f, size - 1)) {

@@ -4,6 +4,7 @@
 // point and enter submits and gives the focus up.
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/component.h"
 #include "platform/ui/callback_list.h"

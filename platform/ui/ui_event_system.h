@@ -5,8 +5,6 @@
 // Disabled colliders and inactive objects are never hit. A hit on a collider with no handler
 // (an overlay's blocker) still takes the tap, so nothing below sees it.
 
-#include <optional>
-
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 

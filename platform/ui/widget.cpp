@@ -12,21 +12,19 @@ namespace meadow {
 
 void Widget::SetWidth(float width) {
     if (keepAspectRatio == AspectRatio::BasedOnWidth && aspectRatio > 0)
-        ApplyDimensions(width, width / aspectRatio);
+        SetDimensions(width, width / aspectRatio);
     else
-        ApplyDimensions(width, m_height);
+        SetDimensions(width, m_height);
 }
 
 void Widget::SetHeight(float height) {
     if (keepAspectRatio == AspectRatio::BasedOnHeight)
-        ApplyDimensions(height * aspectRatio, height);
+        SetDimensions(height * aspectRatio, height);
     else
-        ApplyDimensions(m_width, height);
+        SetDimensions(m_width, height);
 }
 
-void Widget::SetDimensions(float width, float height) { ApplyDimensions(width, height); }
-
-void Widget::ApplyDimensions(float width, float height) {
+void Widget::SetDimensions(float width, float height) {
     width = std::max(0.0f, width);
     height = std::max(0.0f, height);
     if (width == m_width && height == m_height) return;
@@ -74,7 +72,7 @@ void Widget::ApplyAnchoredSides(float left, float bottom, float right, float top
     const Vec3 position = transform().localPosition();
     transform().SetLocalPosition(
         {left + (right - left) * offset.x, bottom + (top - bottom) * offset.y, position.z});
-    ApplyDimensions(scale.x != 0 ? (right - left) / scale.x : m_width, scale.y != 0 ? (top - bottom) / scale.y : m_height);
+    SetDimensions(scale.x != 0 ? (right - left) / scale.x : m_width, scale.y != 0 ? (top - bottom) / scale.y : m_height);
 }
 
 const UIResources& Widget::resources() const {

@@ -34,6 +34,7 @@ public:
     float height() const { return m_height; }
     void SetWidth(float width);
     void SetHeight(float height);
+    // Both at once, as given (the aspect rule is for setting one side).
     void SetDimensions(float width, float height);
 
     float alpha() const { return color.a; }
@@ -48,8 +49,6 @@ public:
 
 protected:
     virtual void OnDimensionsChanged() {}
-    // Sets the size without the aspect rule (anchors and text layout use it).
-    void ApplyDimensions(float width, float height);
 
     const Transform* AnchorSpace() const override;
     void CurrentSides(float& left, float& bottom, float& right, float& top) const override;
