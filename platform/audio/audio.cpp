@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "platform/audio/recording_audio_device.h"
-#include "platform/io/log.h"
 
 namespace meadow {
 namespace {
@@ -42,18 +41,14 @@ ClipPtr Audio::LoadClip(std::string_view resourcePath) {
     AudioState& s = state();
     if (auto it = s.clips.find(resourcePath); it != s.clips.end()) return it->second;
     ClipPtr clip;
-    if (auto loaded = s.device->LoadClip(resourcePath))
-        clip = MakeClip(std::string(resourcePath), *loaded);
-    else
-        log::WarningOnce("audio clip:" + std::string(resourcePath), "no audio clip at " + std::string(resourcePath));
-    // A miss is kept too, so a clip asked for every frame is looked for once.
+    if (auto loaded = s.device->LoadClip(resourcePath)) clip = MakeClip(std::string(resourcePath), *loaded);
+    // A miss is kept too, so a clip asked for every frame is looked for (and logged) once.
     s.clips.emplace(std::string(resourcePath), clip);
     return clip;
 }
 
 ClipPtr Audio::DecodeClip(std::string name, std::string_view bytes) {
     if (auto decoded = state().device->DecodeClip(name, bytes)) return MakeClip(std::move(name), *decoded);
-    log::WarningOnce("audio bytes:" + name, "cannot decode the sound " + name);
     return nullptr;
 }
 

@@ -3,7 +3,8 @@
 //
 //   Audio::PlayClipAtPoint("Sounds/onec/ButtonTap", {0, 0, 0});
 //
-// A missing clip plays nothing and is logged once per path. Main thread only.
+// A missing clip plays nothing; the device's lookup logs it, once, as the cache asks only once.
+// Main thread only.
 
 #include <memory>
 #include <string>

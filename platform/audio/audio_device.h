@@ -22,7 +22,7 @@ public:
     virtual ~AudioDevice() = default;
 
     // The clip at a resource path ("Sounds/onec/ButtonTap"), whatever its file's extension; nothing
-    // when there is none or it cannot be decoded.
+    // when there is none or it cannot be decoded. The device (or its lookup) logs why.
     virtual std::optional<DeviceClip> LoadClip(std::string_view resourcePath) = 0;
     // A clip from the bytes of a sound file (a fetched WAV); `name` is what records and logs call it.
     virtual std::optional<DeviceClip> DecodeClip(std::string name, std::string_view bytes) = 0;

@@ -34,7 +34,7 @@ std::optional<DeviceClip> RecordingAudioDevice::LoadClip(std::string_view resour
 
 std::optional<DeviceClip> RecordingAudioDevice::DecodeClip(std::string name, std::string_view bytes) {
     if (!m_lengths) return std::nullopt;
-    const std::optional<double> length = m_lengths->BytesLength(bytes);
+    const std::optional<double> length = m_lengths->BytesLength(name, bytes);
     if (!length) return std::nullopt;
     return AddClip(std::move(name), *length);
 }

@@ -26,9 +26,10 @@ struct HeardSound {
 class ClipLengthReader {
 public:
     virtual ~ClipLengthReader() = default;
-    // Seconds of the clip at a resource path; nothing when there is no readable clip there.
+    // Seconds of the clip at a resource path; nothing (logged) when there is no readable clip there.
     virtual std::optional<double> ResourceLength(std::string_view resourcePath) = 0;
-    virtual std::optional<double> BytesLength(std::string_view bytes) = 0;
+    // Seconds of the sound file in `bytes`; `name` is for the log.
+    virtual std::optional<double> BytesLength(std::string_view name, std::string_view bytes) = 0;
 };
 
 class RecordingAudioDevice : public AudioDevice {

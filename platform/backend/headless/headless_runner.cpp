@@ -5,6 +5,7 @@
 #include "platform/audio/audio.h"
 #include "platform/backend/headless/mixer_clip_lengths.h"
 #include "platform/render/draw_collector.h"
+#include "platform/services/services.h"
 
 namespace meadow {
 namespace {
@@ -33,6 +34,7 @@ HeadlessRunner::~HeadlessRunner() { Audio::SetDevice(nullptr); }
 
 void HeadlessRunner::StepFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        Services::Shared().Queue().Drain();
         m_world.Step(m_options.step);
         if (m_options.countDraws)
             m_frames.push_back({m_world.time().frameCount(), m_world.time().time(), CountDraws(BuildFrame(m_world))});

@@ -3,7 +3,7 @@
 // heard), draws counted every frame, and screenshots to PNG through SDL's software renderer.
 //
 //   World world; ... build or load a scene ...
-//   HeadlessRunner runner(world, {.assets = lookup});
+//   HeadlessRunner runner(world);        // assets from Resources::Shared()
 //   runner.Advance(2.5);                 // 150 frames of 1/60 s
 //   runner.audio().HeardSince(1.0);      // what was played in the last 1.5 s
 //   runner.SaveScreenshot("home.png");
@@ -18,13 +18,14 @@
 #include "platform/backend/sdl_render/software_canvas.h"
 #include "platform/backend/sdl_render/ttf_fonts.h"
 #include "platform/core/world.h"
+#include "platform/io/resources.h"
 
 namespace meadow {
 
 struct HeadlessOptions {
     double step = 1.0 / 60;       // seconds of each frame
     Vec2 screenSize{1280, 720};   // pixels
-    AssetLookup assets;           // sprites, textures, clips and the font
+    AssetLookup assets = AssetsOf(Resources::Shared());  // sprites, textures, clips and the font
     bool countDraws = true;       // build each frame's draw lists and keep their size
 };
 

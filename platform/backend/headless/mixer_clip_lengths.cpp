@@ -10,8 +10,11 @@
 namespace meadow {
 namespace {
 
-std::optional<double> LengthOf(Mix_Music* music) {
-    if (!music) return std::nullopt;
+std::optional<double> LengthOf(Mix_Music* music, const std::string& what) {
+    if (!music) {
+        log::WarningOnce("undecodable clip:" + what, "cannot decode the clip " + what + ": " + Mix_GetError());
+        return std::nullopt;
+    }
     const double seconds = Mix_MusicDuration(music);
     Mix_FreeMusic(music);
     if (seconds < 0) return std::nullopt;
@@ -47,12 +50,12 @@ std::optional<double> MixerClipLengths::ResourceLength(std::string_view resource
     if (!m_open || !m_resource) return std::nullopt;
     const auto file = m_resource(resourcePath);
     if (!file) return std::nullopt;
-    return LengthOf(Mix_LoadMUS(file->c_str()));
+    return LengthOf(Mix_LoadMUS(file->c_str()), std::string(resourcePath));
 }
 
-std::optional<double> MixerClipLengths::BytesLength(std::string_view bytes) {
+std::optional<double> MixerClipLengths::BytesLength(std::string_view name, std::string_view bytes) {
     if (!m_open || bytes.empty()) return std::nullopt;
-    return LengthOf(Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    return LengthOf(Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), std::string(name));
 }
 
 }  // namespace meadow

@@ -18,7 +18,7 @@ public:
     MixerClipLengths& operator=(const MixerClipLengths&) = delete;
 
     std::optional<double> ResourceLength(std::string_view resourcePath) override;
-    std::optional<double> BytesLength(std::string_view bytes) override;
+    std::optional<double> BytesLength(std::string_view name, std::string_view bytes) override;
 
 private:
     AssetLookup::Finder m_resource;

@@ -49,8 +49,12 @@ void SdlAudioDevice::SetPaused(bool paused) {
         Mix_Resume(-1);
 }
 
-std::optional<DeviceClip> SdlAudioDevice::Keep(Mix_Chunk* chunk) {
-    if (!chunk) return std::nullopt;
+std::optional<DeviceClip> SdlAudioDevice::Keep(Mix_Chunk* chunk, std::string_view name) {
+    if (!chunk) {
+        log::WarningOnce("undecodable clip:" + std::string(name),
+                         "cannot decode the clip " + std::string(name) + ": " + Mix_GetError());
+        return std::nullopt;
+    }
     m_clips.push_back({std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk), m_bytesPerSecond > 0 ? chunk->alen / m_bytesPerSecond : 0});
     return DeviceClip{static_cast<ClipHandle>(m_clips.size()), m_clips.back().length};
 }
@@ -61,14 +65,14 @@ std::optional<DeviceClip> SdlAudioDevice::LoadClip(std::string_view resourcePath
     if (!m_open || !m_resource) return std::nullopt;
     const auto file = m_resource(resourcePath);
     if (!file) return std::nullopt;
-    auto clip = Keep(Mix_LoadWAV(file->c_str()));
+    auto clip = Keep(Mix_LoadWAV(file->c_str()), resourcePath);
     if (clip) m_byPath.emplace(std::string(resourcePath), clip->handle);
     return clip;
 }
 
-std::optional<DeviceClip> SdlAudioDevice::DecodeClip(std::string /*name*/, std::string_view bytes) {
+std::optional<DeviceClip> SdlAudioDevice::DecodeClip(std::string name, std::string_view bytes) {
     if (!m_open || bytes.empty()) return std::nullopt;
-    return Keep(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    return Keep(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), name);
 }
 
 PlaybackHandle SdlAudioDevice::Play(ClipHandle clip, float volume, bool loop) {

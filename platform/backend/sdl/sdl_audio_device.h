@@ -1,6 +1,7 @@
 #pragma once
 // Sound through SDL_mixer: each clip decoded whole into memory, each playback on a mixer channel.
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <map>
@@ -37,7 +38,7 @@ private:
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     };
 
-    std::optional<DeviceClip> Keep(Mix_Chunk* chunk);
+    std::optional<DeviceClip> Keep(Mix_Chunk* chunk, std::string_view name);
     // The channel `playback` still holds, or -1.
     int ChannelOf(PlaybackHandle playback) const;
 

@@ -3,7 +3,9 @@
 // window, mouse and touch as the primary pointer, SDL_mixer sound, and sleep while nothing moves.
 //
 //   World world; ... register and load the first scene ...
-//   return RunInWindow(world, {.fullscreen = options.fullscreen, .assets = lookup});
+//   WindowOptions window;
+//   window.fullscreen = options.fullscreen;
+//   return RunInWindow(world, window);
 
 #include <functional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "platform/backend/sdl/frame_pacing.h"
 #include "platform/backend/sdl_render/asset_lookup.h"
 #include "platform/core/world.h"
+#include "platform/io/resources.h"
 
 namespace meadow {
 
@@ -26,7 +29,7 @@ struct WindowOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;  // the desktop's resolution, no mode change
     std::string title = "Crayon Meadow";
-    AssetLookup assets;
+    AssetLookup assets = AssetsOf(Resources::Shared());
     TextEntryHook textEntry;
     FramePacing pacing;
     bool sleepWhenIdle = true;  // off: draw every frame (for comparing)

@@ -18,9 +18,9 @@ SoftwareCanvas::SoftwareCanvas(int width, int height, AssetLookup assets, TtfFon
     m_frame = std::make_unique<FrameRenderer>(m_renderer.get(), std::move(assets), fonts);
 }
 
-void SoftwareCanvas::Draw(const std::vector<DrawList>& lists) {
+void SoftwareCanvas::Draw(const std::vector<DrawList>& lists, const SDL_Rect& gameArea) {
     if (!m_frame) return;
-    m_frame->Render(lists, {0, 0, m_surface->w, m_surface->h});
+    m_frame->Render(lists, gameArea);
     SDL_RenderPresent(m_renderer.get());
 }
 

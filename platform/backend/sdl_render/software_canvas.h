@@ -24,7 +24,9 @@ public:
     int height() const { return m_surface ? m_surface->h : 0; }
 
     // The whole canvas is the game area.
-    void Draw(const std::vector<DrawList>& lists);
+    void Draw(const std::vector<DrawList>& lists) { Draw(lists, {0, 0, width(), height()}); }
+    // Only `gameArea` (pixels from the top left) is the game; the rest is black, as in a letterboxed window.
+    void Draw(const std::vector<DrawList>& lists, const SDL_Rect& gameArea);
     std::size_t drawnLastFrame() const { return m_frame ? m_frame->drawnLastFrame() : 0; }
     // Pixels from the top left.
     Rgba Pixel(int x, int y) const;

@@ -24,6 +24,7 @@ SDL_Texture* TextureCache::Picture(DrawSource source, const std::string& name) {
     const AssetLookup::Finder& find = sprite ? m_assets.sprite : m_assets.resource;
     const char* kind = sprite ? "sprite" : "texture";
     TexturePtr texture;
+    // A name the lookup does not know it reports itself.
     if (auto file = find ? find(name) : std::nullopt) {
         texture.reset(IMG_LoadTexture(m_renderer, file->c_str()));
         if (texture)
@@ -31,8 +32,6 @@ SDL_Texture* TextureCache::Picture(DrawSource source, const std::string& name) {
         else
             log::WarningOnce(std::string(kind) + ":" + name,
                              "cannot load the " + std::string(kind) + " " + name + ": " + IMG_GetError());
-    } else {
-        log::WarningOnce(std::string(kind) + ":" + name, "no " + std::string(kind) + " named " + name);
     }
     return cache.emplace(name, std::move(texture)).first->second.get();
 }

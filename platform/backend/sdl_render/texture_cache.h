@@ -1,6 +1,7 @@
 #pragma once
 // Textures of one SDL renderer: sprites by name, textures by resource path, and the named render
-// targets that cameras draw into. A missing picture is logged once and stays missing.
+// targets that cameras draw into. A missing picture stays missing: the lookup reports a missing
+// file, this cache a file it cannot load, each once.
 
 #include <map>
 #include <string>

@@ -7,7 +7,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/recording_audio_device.h"
 #include "platform/core/world.h"
-#include "platform/io/log.h"
 
 namespace meadow {
 namespace {
@@ -18,20 +17,24 @@ constexpr double kStep = 1.0 / 60;
 class FakeLengths : public ClipLengthReader {
 public:
     std::optional<double> ResourceLength(std::string_view path) override {
+        ++asked[std::string(path)];
         if (auto it = lengths.find(std::string(path)); it != lengths.end()) return it->second;
         return std::nullopt;
     }
-    std::optional<double> BytesLength(std::string_view bytes) override {
+    std::optional<double> BytesLength(std::string_view, std::string_view bytes) override {
         if (bytes.substr(0, 6) != "SOUND:") return std::nullopt;
         return std::stod(std::string(bytes.substr(6))) / 1000;
     }
+    std::map<std::string, int> asked;
     std::map<std::string, double> lengths{{"Sounds/onec/ButtonTap", 0.5}, {"Music/track", 2.0}};
 };
 
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto owned = std::make_unique<RecordingAudioDevice>(std::make_unique<FakeLengths>());
+        auto reader = std::make_unique<FakeLengths>();
+        lengths = reader.get();
+        auto owned = std::make_unique<RecordingAudioDevice>(std::move(reader));
         device = owned.get();
         Audio::SetDevice(std::move(owned));
         world.Step(kStep);
@@ -49,6 +52,7 @@ protected:
 
     World world;
     RecordingAudioDevice* device = nullptr;
+    FakeLengths* lengths = nullptr;
 };
 
 TEST_F(AudioTest, ANonLoopingClipStopsPlayingWhenItsLengthHasPassed) {
@@ -123,19 +127,17 @@ TEST_F(AudioTest, DisablingOrDestroyingTheSourceSilencesIt) {
     EXPECT_EQ(device->PlayingCount(), 0u);
 }
 
-TEST_F(AudioTest, AMissingClipPlaysNothingAndIsLoggedOnce) {
-    log::Capture capture;
+TEST_F(AudioTest, AMissingClipPlaysNothingAndIsLookedForOnce) {
     for (int i = 0; i < 3; ++i) Audio::PlayClipAtPoint("Sounds/onec/Nowhere", {0, 0, 0});
     AudioSource& source = MakeSource("Sounds/onec/Nowhere", false);
     source.Play();
     EXPECT_EQ(source.clip, nullptr);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_TRUE(device->heard().empty());
-    EXPECT_EQ(capture.Count("Sounds/onec/Nowhere"), 1);
+    EXPECT_EQ(lengths->asked["Sounds/onec/Nowhere"], 1);
 }
 
 TEST_F(AudioTest, ClipsDecodeFromBytesAndBadBytesGiveNothing) {
-    log::Capture capture;
     ClipPtr sample = Audio::DecodeClip("cid_sample", "SOUND:1250");
     ASSERT_NE(sample, nullptr);
     EXPECT_DOUBLE_EQ(sample->length, 1.25);
@@ -143,7 +145,6 @@ TEST_F(AudioTest, ClipsDecodeFromBytesAndBadBytesGiveNothing) {
     ASSERT_EQ(device->heard().size(), 1u);
     EXPECT_EQ(device->heard()[0].path, "cid_sample");
     EXPECT_EQ(Audio::DecodeClip("cid_bad", "<html>not found</html>"), nullptr);
-    EXPECT_TRUE(capture.Contains("cid_bad"));
 }
 
 TEST_F(AudioTest, AClipHeldAcrossADeviceChangeIsLoadedAgainOnTheNewDevice) {
