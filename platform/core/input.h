@@ -26,6 +26,8 @@ public:
     bool GetPointer() const { return m_held; }
     Vec2 pointerPosition() const { return m_position; }
     bool GetBackKeyDown() const { return m_backThisFrame; }
+    // Events that wait for a later frame.
+    bool HasPendingEvents() const { return !m_events.empty(); }
 
 private:
     struct Event {

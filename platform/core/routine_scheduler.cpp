@@ -1,6 +1,7 @@
 #include "platform/core/routine_scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace meadow {
 namespace {
@@ -77,6 +78,22 @@ void RoutineScheduler::Tick(const Clock& clock) {
         }
         if (due) Resume(*state);
     }
+}
+
+double RoutineScheduler::SecondsUntilDue(float timeScale) const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& state : m_states) {
+        if (state->Finished()) continue;
+        switch (state->mode) {
+            case RoutineState::Mode::NextFrame: return 0;
+            case RoutineState::Mode::Timed:
+                if (timeScale > 0) soonest = std::min(soonest, (state->wakeTime - m_clock.scaledTime) / timeScale);
+                break;
+            case RoutineState::Mode::Realtime: soonest = std::min(soonest, state->wakeTime - m_clock.realTime); break;
+            default: break;
+        }
+    }
+    return std::max(0.0, soonest);
 }
 
 void RoutineScheduler::Sweep() {

@@ -57,6 +57,9 @@ public:
     const Clock& clock() const { return m_clock; }
     void SetClock(const Clock& clock) { m_clock = clock; }
     std::size_t Count() const { return m_states.size(); }
+    // Real seconds from the clock's time until the next sequence is due: 0 when one waits for the
+    // next frame, infinity when none waits on time (a wait on scaled time at time scale 0 never ends).
+    double SecondsUntilDue(float timeScale) const;
 
 private:
     void Resume(RoutineState& state);

@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/io/log.h"
 
@@ -191,6 +192,7 @@ void World::UnloadScene() {
 // --- the frame
 
 void World::Step(double realSeconds) {
+    m_wakeRequestedAt = std::numeric_limits<double>::infinity();
     m_time.Advance(realSeconds);
     m_routines.SetClock({m_time.time(), m_time.realtimeSinceStartup(), m_time.frameCount()});
     m_input.BeginFrame();
@@ -335,6 +337,27 @@ void World::SetApplicationPaused(bool paused) {
     const std::size_t count = m_components.size();
     for (std::size_t i = 0; i < count; ++i)
         if (Component* c = m_components[i]; c && c->m_awoken && !c->m_destroyRequested) c->OnApplicationPause(paused);
+}
+
+void World::RequestWakeAfter(double realSeconds) {
+    m_wakeRequestedAt = std::min(m_wakeRequestedAt, m_time.realtimeSinceStartup() + std::max(0.0, realSeconds));
+}
+
+double World::SecondsUntilWake() const {
+    if (m_input.HasPendingEvents() || !m_requestedScene.empty()) return 0;
+    for (const auto& [type, system] : m_systems)
+        if (system->Animating(*this)) return 0;
+    for (const auto& ref : m_pendingStart)
+        if (const Component* c = ref.Get(); c && !c->m_started && !c->m_destroyRequested && c->m_awoken &&
+                                             c->isActiveAndEnabled())
+            return 0;
+    double soonest = std::min(m_routines.SecondsUntilDue(m_time.timeScale()),
+                              m_wakeRequestedAt - m_time.realtimeSinceStartup());
+    if (m_time.timeScale() > 0)
+        for (const auto& t : m_timers)
+            if (!t.cancelled && !(t.hasOwner && t.ownerLife.expired()))
+                soonest = std::min(soonest, (t.due - m_time.time()) / m_time.timeScale());
+    return std::max(0.0, soonest);
 }
 
 }  // namespace meadow

@@ -7,6 +7,7 @@
 // late layout; destroy what was destroyed; load a requested scene. The backend renders after.
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ public:
     virtual void OnPhysics(World&) {}
     virtual void OnLateUpdate(World&) {}
     virtual void OnSceneUnloaded(World&) {}
+    // True while the system moves something every frame (running tweens, live particles), so a
+    // windowed main loop keeps drawing instead of sleeping.
+    virtual bool Animating(const World&) const { return false; }
 };
 
 using SceneBuilder = std::function<void(World&)>;
@@ -99,6 +103,16 @@ public:
     // --- the frame
     void Step(double realSeconds);
     void SetApplicationPaused(bool paused);
+
+    // --- idling: a windowed main loop sleeps while nothing changes by itself.
+    // A component that animates in Update calls this every frame it moves something.
+    void RequestNextFrame() { RequestWakeAfter(0); }
+    // Something changes by itself in this many real seconds (a clip ends). Requests last for the
+    // wait after the frame they were made in; the earliest wins.
+    void RequestWakeAfter(double realSeconds);
+    // Real seconds from the last frame until the world has something to do by itself: 0 to run the
+    // next frame at once, infinity when only input can change anything.
+    double SecondsUntilWake() const;
 
     // Named delayed calls (the component API forwards here).
     void AddTimer(const Component* owner, std::weak_ptr<char> ownerLife, std::string name, float delay, float repeat,
@@ -169,6 +183,7 @@ private:
     std::size_t m_objectCount = 0;
     std::uint64_t m_serial = 0;
     int m_buildDepth = 0;
+    double m_wakeRequestedAt = std::numeric_limits<double>::infinity();  // real time
     bool m_componentsDied = false;
     World* m_previousCurrent = nullptr;
 };

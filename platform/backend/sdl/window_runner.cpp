@@ -1,0 +1,208 @@
+#include "platform/backend/sdl/window_runner.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "platform/audio/audio.h"
+#include "platform/backend/headless/mixer_clip_lengths.h"
+#include "platform/backend/sdl/letterbox.h"
+#include "platform/backend/sdl/pointer_mapper.h"
+#include "platform/backend/sdl/sdl_alert_dialog.h"
+#include "platform/backend/sdl/sdl_audio_device.h"
+#include "platform/backend/sdl_render/frame_renderer.h"
+#include "platform/io/log.h"
+#include "platform/render/draw_collector.h"
+#include "platform/services/scripted_alert_dialog.h"
+#include "platform/services/services.h"
+
+namespace meadow {
+namespace {
+
+double SecondsBetween(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+class WindowLoop {
+public:
+    WindowLoop(World& world, const WindowOptions& options) : m_world(world), m_options(options) {}
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
+    bool Open();
+    void Run();
+
+private:
+    void StartAudio();
+    void Layout();
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& event);
+    void SetPaused(bool background, bool minimised);
+    bool Paused() const { return m_background || m_minimised; }
+    // Sleeps up to `seconds`, less when an event comes; returns the time slept.
+    static double Sleep(double seconds);
+
+    World& m_world;
+    const WindowOptions& m_options;
+    bool m_videoStarted = false;
+    WindowPtr m_window;
+    RendererPtr m_renderer;
+    std::unique_ptr<TtfFonts> m_fonts;
+    std::unique_ptr<FrameRenderer> m_frame;
+    SdlAudioDevice* m_audio = nullptr;  // owned by Audio; null without a sound device
+    PointerMapper m_pointer;
+    GameArea m_area;
+    bool m_quit = false;
+    bool m_background = false;
+    bool m_minimised = false;
+};
+
+bool WindowLoop::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log::Error(std::string("no video: ") + SDL_GetError());
+        return false;
+    }
+    m_videoStarted = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window.reset(SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    m_options.width, m_options.height, flags));
+    if (!m_window) {
+        log::Error(std::string("no window: ") + SDL_GetError());
+        return false;
+    }
+    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!m_renderer) m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!m_renderer) {
+        log::Error(std::string("no renderer: ") + SDL_GetError());
+        return false;
+    }
+    m_fonts = std::make_unique<TtfFonts>(FindAndika(m_options.assets.fontFolder));
+    m_frame = std::make_unique<FrameRenderer>(m_renderer.get(), m_options.assets, *m_fonts);
+    StartAudio();
+    Services::Shared().SetAlertDialog(std::make_unique<SdlAlertDialog>(m_window.get(), Services::Shared().Queue()));
+    Layout();
+    return true;
+}
+
+void WindowLoop::StartAudio() {
+    auto device = std::make_unique<SdlAudioDevice>(m_options.assets.resource);
+    if (device->ok()) {
+        m_audio = device.get();
+        Audio::SetDevice(std::move(device));
+        return;
+    }
+    // No sound card: play silently, but let clips end on time as they would.
+    device.reset();
+    Audio::SetDevice(std::make_unique<RecordingAudioDevice>(std::make_unique<MixerClipLengths>(m_options.assets.resource)));
+}
+
+WindowLoop::~WindowLoop() {
+    // The alert holds the window; the audio device must close before SDL does.
+    if (m_window) Services::Shared().SetAlertDialog(std::make_unique<ScriptedAlertDialog>(Services::Shared().Queue()));
+    Audio::SetDevice(nullptr);
+    m_frame.reset();
+    m_fonts.reset();
+    m_renderer.reset();
+    m_window.reset();
+    if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void WindowLoop::Layout() {
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(m_renderer.get(), &outputWidth, &outputHeight);
+    // No high-DPI request: window points and output pixels are the same.
+    m_area = Letterbox(outputWidth, outputHeight);
+    m_pointer.SetWindow(m_area, outputWidth, outputHeight);
+    m_world.SetScreenSize({static_cast<float>(m_area.width), static_cast<float>(m_area.height)});
+}
+
+void WindowLoop::SetPaused(bool background, bool minimised) {
+    const bool was = Paused();
+    m_background = background;
+    m_minimised = minimised;
+    if (was == Paused()) return;
+    if (m_audio) m_audio->SetPaused(Paused());
+    m_world.SetApplicationPaused(Paused());
+}
+
+void WindowLoop::HandleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Layout(); break;
+        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(m_background, true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(m_background, false); break;
+        default: break;
+    }
+}
+
+void WindowLoop::Handle(const SDL_Event& event) {
+    const TextEntryHook& text = m_options.textEntry;
+    switch (event.type) {
+        case SDL_QUIT: m_quit = true; return;
+        case SDL_WINDOWEVENT: HandleWindow(event.window); return;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: SetPaused(true, m_minimised); return;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false, m_minimised); return;
+        case SDL_TEXTINPUT:
+            if (text.typed) text.typed(event.text.text);
+            return;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE && text.erased) text.erased();
+            if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) && text.submitted)
+                text.submitted();
+            break;
+        default: break;
+    }
+    m_pointer.Apply(event, m_world.input());
+}
+
+double WindowLoop::Sleep(double seconds) {
+    if (seconds <= 0) return 0;
+    const Uint64 before = SDL_GetPerformanceCounter();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+    return SecondsBetween(before, SDL_GetPerformanceCounter());
+}
+
+void WindowLoop::Run() {
+    const FramePacing& pacing = m_options.pacing;
+    Services& services = Services::Shared();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double slept = 0;
+    while (true) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) Handle(event);
+        if (m_quit || services.QuitRequested()) break;
+        if (Paused()) {
+            // Time in the background is not game time.
+            Sleep(pacing.heartbeat);
+            last = SDL_GetPerformanceCounter();
+            slept = 0;
+            continue;
+        }
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        const double step = StepSeconds(SecondsBetween(last, frameStart), slept, pacing);
+        last = frameStart;
+        services.Queue().Drain();
+        m_world.Step(step);
+        m_frame->Render(BuildFrame(m_world), {m_area.x, m_area.y, m_area.width, m_area.height});
+        SDL_RenderPresent(m_renderer.get());
+
+        const double frameSeconds = SecondsBetween(frameStart, SDL_GetPerformanceCounter());
+        const double wake = m_options.sleepWhenIdle ? m_world.SecondsUntilWake() : 0;
+        slept = Sleep(SleepSeconds(wake, frameSeconds, pacing));
+    }
+}
+
+}  // namespace
+
+int RunInWindow(World& world, const WindowOptions& options) {
+    WindowLoop loop(world, options);
+    if (!loop.Open()) return 1;
+    loop.Run();
+    return 0;
+}
+
+}  // namespace meadow

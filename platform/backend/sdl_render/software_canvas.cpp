@@ -1,0 +1,43 @@
+#include "platform/backend/sdl_render/software_canvas.h"
+
+#include <SDL_image.h>
+
+#include <string>
+
+#include "platform/io/log.h"
+
+namespace meadow {
+
+SoftwareCanvas::SoftwareCanvas(int width, int height, AssetLookup assets, TtfFonts& fonts)
+    : m_surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    if (m_surface) m_renderer.reset(SDL_CreateSoftwareRenderer(m_surface.get()));
+    if (!m_renderer) {
+        log::Error(std::string("cannot make a software renderer: ") + SDL_GetError());
+        return;
+    }
+    m_frame = std::make_unique<FrameRenderer>(m_renderer.get(), std::move(assets), fonts);
+}
+
+void SoftwareCanvas::Draw(const std::vector<DrawList>& lists, const SDL_Rect& gameArea) {
+    if (!m_frame) return;
+    m_frame->Render(lists, gameArea);
+    SDL_RenderPresent(m_renderer.get());
+}
+
+Rgba SoftwareCanvas::Pixel(int x, int y) const {
+    if (!m_surface || x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return {};
+    const auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
+    const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
+    Rgba out;
+    SDL_GetRGBA(pixel, m_surface->format, &out.r, &out.g, &out.b, &out.a);
+    return out;
+}
+
+bool SoftwareCanvas::SavePng(const std::filesystem::path& file) const {
+    if (!m_surface) return false;
+    if (IMG_SavePNG(m_surface.get(), file.c_str()) == 0) return true;
+    log::Warning("cannot save " + file.string() + ": " + IMG_GetError());
+    return false;
+}
+
+}  // namespace meadow

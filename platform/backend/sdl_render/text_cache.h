@@ -1,0 +1,37 @@
+#pragma once
+// Rendered labels as textures, kept for the most recently drawn (text, size, bold) up to a bound.
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/backend/sdl_render/sdl_ptr.h"
+#include "platform/backend/sdl_render/ttf_fonts.h"
+
+namespace meadow {
+
+class TextCache {
+public:
+    TextCache(SDL_Renderer* renderer, TtfFonts& fonts, std::size_t capacity = 256);
+
+    // White text to be tinted; nullptr for text that draws nothing.
+    SDL_Texture* Get(const std::string& text, int pixelSize, bool bold);
+    std::size_t size() const { return m_entries.size(); }
+
+private:
+    using Key = std::tuple<std::string, int, bool>;
+    struct Entry {
+        Key key;
+        TexturePtr texture;
+    };
+
+    SDL_Renderer* m_renderer;
+    TtfFonts& m_fonts;
+    std::size_t m_capacity;
+    std::list<Entry> m_entries;  // most recently used first
+    std::map<Key, std::list<Entry>::iterator> m_index;
+};
+
+}  // namespace meadow

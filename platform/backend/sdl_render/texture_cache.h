@@ -1,0 +1,43 @@
+#pragma once
+// Textures of one SDL renderer: sprites by name, textures by resource path, and the named render
+// targets that cameras draw into. A missing picture stays missing: the lookup reports a missing
+// file, this cache a file it cannot load, each once.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/backend/sdl_render/asset_lookup.h"
+#include "platform/backend/sdl_render/sdl_ptr.h"
+#include "platform/render/draw_list.h"
+
+namespace meadow {
+
+class TextureCache {
+public:
+    TextureCache(SDL_Renderer* renderer, AssetLookup assets);
+
+    // For DrawSource::Sprite and DrawSource::Texture; nullptr when missing.
+    SDL_Texture* Picture(DrawSource source, const std::string& name);
+    // The render target's texture, made or remade at this size; its old content goes when the size changes.
+    SDL_Texture* Target(const std::string& name, Vec2 size);
+    // A target drawn before; nullptr (logged once) when no camera has drawn it.
+    SDL_Texture* ExistingTarget(const std::string& name);
+
+private:
+    struct Sized {
+        TexturePtr texture;
+        int width = 0, height = 0;
+    };
+
+    SDL_Renderer* m_renderer;
+    AssetLookup m_assets;
+    std::map<std::string, TexturePtr, std::less<>> m_sprites;   // by sprite name; null when missing
+    std::map<std::string, TexturePtr, std::less<>> m_textures;  // by resource path; null when missing
+    std::map<std::string, Sized, std::less<>> m_targets;
+};
+
+// Linear filtering (scaled sprites stay smooth) and alpha blending.
+void PrepareTexture(SDL_Texture* texture);
+
+}  // namespace meadow

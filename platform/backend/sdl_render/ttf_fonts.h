@@ -1,0 +1,46 @@
+#pragma once
+// The Andika font through SDL_ttf, regular and bold, at any pixel size: measuring and rendering
+// text. Lines break at '\n' only and are centred on each other. Main thread only.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/backend/sdl_render/sdl_ptr.h"
+#include "platform/core/math.h"
+
+namespace meadow {
+
+struct FontFiles {
+    std::filesystem::path regular;
+    std::filesystem::path bold;
+};
+
+// Andika from `fontFolder` when it holds it, else the system's copy.
+FontFiles FindAndika(const std::filesystem::path& fontFolder);
+
+class TtfFonts {
+public:
+    explicit TtfFonts(const FontFiles& files);
+    ~TtfFonts();
+    TtfFonts(const TtfFonts&) = delete;
+    TtfFonts& operator=(const TtfFonts&) = delete;
+
+    bool ok() const { return m_regular != nullptr; }
+
+    // The size in pixels that Render gives the text; {0, 0} for empty text or no font.
+    Vec2 Measure(std::string_view text, int pixelSize, bool bold);
+    // White text on transparent, to be tinted when drawn; nullptr for empty text or no font.
+    SurfacePtr Render(std::string_view text, int pixelSize, bool bold);
+
+private:
+    TTF_Font* At(int pixelSize, bool bold);
+    struct Layout;
+    Layout Lay(TTF_Font* font, std::string_view text) const;
+
+    FontPtr m_regular;
+    FontPtr m_bold;  // the regular face made bold when there is no bold file
+    bool m_ttfStarted = false;
+};
+
+}  // namespace meadow

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/backend/sdl/pointer_mapper.h"
+
+namespace meadow {
+namespace {
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.button = button;
+    e.button.which = which;
+    return e;
+}
+
+SDL_Event MouseMove(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.which = which;
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat;
+    return e;
+}
+
+// What the world sees, frame by frame, after a list of events.
+struct Seen {
+    bool down, up, held, back;
+    Vec2 position;
+};
+
+class PointerMapperTest : public ::testing::Test {
+protected:
+    // An 800x800 window: the game area is 800x600 with 100-pixel bars.
+    PointerMapperTest() { mapper.SetWindow(Letterbox(800, 800), 800, 800); }
+
+    std::vector<bool> ApplyAll(const std::vector<SDL_Event>& events) {
+        std::vector<bool> used;
+        for (const SDL_Event& e : events) used.push_back(mapper.Apply(e, input));
+        return used;
+    }
+    Seen Frame() {
+        input.BeginFrame();
+        return {input.GetPointerDown(), input.GetPointerUp(), input.GetPointer(), input.GetBackKeyDown(),
+                input.pointerPosition()};
+    }
+
+    PointerMapper mapper;
+    Input input;
+};
+
+TEST_F(PointerMapperTest, TheLeftMouseButtonIsThePointerAndAMoveWithoutItIsNot) {
+    EXPECT_EQ(ApplyAll({MouseMove(300, 300), MouseButton(SDL_MOUSEBUTTONDOWN, 50, 60, SDL_BUTTON_RIGHT)}),
+              (std::vector<bool>{false, false}));
+    Seen idle = Frame();
+    EXPECT_FALSE(idle.down || idle.held);
+    EXPECT_EQ(idle.position, (Vec2{0, 0}));
+
+    ApplyAll({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 150), MouseMove(120, 160)});
+    Seen pressed = Frame();
+    EXPECT_TRUE(pressed.down && pressed.held);
+    EXPECT_EQ(pressed.position, (Vec2{120, 540}));  // dragged: y from the game area's bottom
+
+    ApplyAll({MouseButton(SDL_MOUSEBUTTONUP, 130, 170), MouseMove(400, 400)});
+    Seen released = Frame();
+    EXPECT_TRUE(released.up);
+    EXPECT_FALSE(released.held);
+    EXPECT_EQ(released.position, (Vec2{130, 530}));  // the move after the release is not the pointer's
+}
+
+TEST_F(PointerMapperTest, TheFirstFingerIsThePointerAndOtherFingersAreIgnored) {
+    const std::vector<bool> used = ApplyAll({
+        Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f),
+        Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f),   // a second finger
+        MouseButton(SDL_MOUSEBUTTONDOWN, 400, 400, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),  // SDL's copy of the touch
+        MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10),  // a real mouse while a finger is down
+        Finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f),
+        Finger(SDL_FINGERMOTION, 7, 0.25f, 0.625f),
+    });
+    EXPECT_EQ(used, (std::vector<bool>{true, false, false, false, false, true}));
+    Seen touched = Frame();
+    EXPECT_TRUE(touched.down && touched.held);
+    EXPECT_EQ(touched.position, (Vec2{200, 200}));
+
+    EXPECT_EQ(ApplyAll({Finger(SDL_FINGERUP, 8, 0.2f, 0.2f), Finger(SDL_FINGERUP, 7, 0.25f, 0.625f)}),
+              (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Frame().up);
+
+    // With the first finger gone, the next finger to touch is the pointer.
+    ApplyAll({Finger(SDL_FINGERDOWN, 9, 0.0f, 0.125f)});
+    Seen next = Frame();
+    EXPECT_TRUE(next.down);
+    EXPECT_EQ(next.position, (Vec2{0, 600}));
+}
+
+TEST_F(PointerMapperTest, EscapeAndThePlatformBackKeyAreTheBackKey) {
+    EXPECT_EQ(ApplyAll({Key(SDLK_a), Key(SDLK_ESCAPE, 1)}), (std::vector<bool>{false, false}));
+    EXPECT_FALSE(Frame().back);
+    ApplyAll({Key(SDLK_ESCAPE)});
+    EXPECT_TRUE(Frame().back);
+    ApplyAll({Key(SDLK_AC_BACK)});
+    EXPECT_TRUE(Frame().back);
+    EXPECT_FALSE(Frame().back);
+}
+
+}  // namespace
+}  // namespace meadow

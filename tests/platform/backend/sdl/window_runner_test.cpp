@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <vector>
+
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/backend/sdl/window_runner.h"
+#include "platform/services/services.h"
+#include "tests/platform/backend/support/test_assets.h"
+
+namespace meadow {
+namespace {
+
+// Watches what the world is told, frame by frame.
+class Probe : public Component {
+public:
+    int frames = 0;
+    int backs = 0;
+    std::vector<Vec2> presses;
+    std::vector<bool> pauses;
+    std::vector<Vec2> screens;
+    std::function<void(Probe&)> everyFrame;
+
+    void Update() override {
+        ++frames;
+        Input& input = gameObject().world().input();
+        if (input.GetPointerDown()) presses.push_back(input.pointerPosition());
+        if (input.GetBackKeyDown()) ++backs;
+        const Vec2 screen = gameObject().world().screenSize();
+        if (screens.empty() || !(screens.back() == screen)) screens.push_back(screen);
+        if (everyFrame) everyFrame(*this);
+    }
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+void PushQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+// SDL timers run on a thread of their own: events they push wake the sleeping loop, as real ones do.
+Uint32 PushLater(Uint32 /*interval*/, void* event) {
+    SDL_PushEvent(static_cast<SDL_Event*>(event));
+    return 0;
+}
+
+class WindowRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // No display, no sound card: SDL's offscreen window, software renderer and dummy audio.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0);
+        options.width = 320;
+        options.height = 240;
+        options.assets = {};
+        probe = world.CreateObject("probe").AddComponent<Probe>();
+    }
+    void TearDown() override {
+        for (SDL_TimerID timer : timers) SDL_RemoveTimer(timer);
+        SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
+    }
+    // Pushes `event` this long after the first frame (the window takes a while to open).
+    void At(Uint32 ms, SDL_Event event) {
+        events.push_back(std::make_unique<SDL_Event>(event));
+        SDL_Event* pushed = events.back().get();
+        auto earlier = probe->everyFrame;
+        probe->everyFrame = [this, ms, pushed, earlier](Probe& p) {
+            if (earlier) earlier(p);
+            if (p.frames == 1) timers.push_back(SDL_AddTimer(ms, PushLater, pushed));
+        };
+    }
+    // Runs the window and returns the seconds it was open.
+    double Run() {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(RunInWindow(world, options), 0);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    World world;
+    WindowOptions options;
+    Probe* probe = nullptr;
+    std::vector<std::unique_ptr<SDL_Event>> events;
+    std::vector<SDL_TimerID> timers;
+};
+
+TEST_F(WindowRunnerTest, SleepsWhileNothingIsDueAndWakesOnTimeForADelayedCall) {
+    probe->Invoke("quit", 0.5f, PushQuit);
+    const double open = Run();
+    EXPECT_GE(world.time().time(), 0.5);
+    EXPECT_LT(world.time().time(), 0.6);
+    EXPECT_GT(open, 0.45);
+    EXPECT_LT(open, 1.5);
+    // A frame to start, one to wake for the call, and a heartbeat or so; not 30.
+    EXPECT_LE(probe->frames, 6);
+}
+
+TEST_F(WindowRunnerTest, DrawsEveryFrameWhenSomethingAnimates) {
+    probe->everyFrame = [](Probe& p) { p.gameObject().world().RequestNextFrame(); };
+    probe->Invoke("quit", 0.5f, PushQuit);
+    Run();
+    EXPECT_GE(probe->frames, 20);
+}
+
+TEST_F(WindowRunnerTest, MapsMouseAndKeysAndPausesInTheBackground) {
+    SDL_Event down{}, up{}, escape{}, background{}, foreground{}, quit{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 10, 30};
+    up = down;
+    up.type = up.button.type = SDL_MOUSEBUTTONUP;
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    background.type = SDL_APP_DIDENTERBACKGROUND;
+    foreground.type = SDL_APP_DIDENTERFOREGROUND;
+    quit.type = SDL_QUIT;
+    At(100, down);
+    At(130, up);
+    At(160, escape);
+    At(200, background);
+    At(500, foreground);
+    At(600, escape);
+    At(700, quit);
+    Run();
+    ASSERT_EQ(probe->presses.size(), 1u);
+    EXPECT_EQ(probe->presses[0], (Vec2{10, 210}));  // 240 high: y from the bottom
+    EXPECT_EQ(probe->backs, 2);
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+    // The last frame ran at 0.6 s, of which 0.3 s were in the background and are not game time.
+    EXPECT_GT(world.time().time(), 0.2);
+    EXPECT_LT(world.time().time(), 0.35);
+}
+
+// The runner's window: the only one open.
+SDL_Window* OpenWindow() {
+    for (Uint32 id = 1; id < 1000; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    return nullptr;
+}
+
+TEST_F(WindowRunnerTest, AResizedWindowResizesTheGameArea) {
+    probe->everyFrame = [](Probe& p) {
+        if (p.frames == 2) SDL_SetWindowSize(OpenWindow(), 300, 300);
+        if (p.frames == 4) PushQuit();
+    };
+    Run();
+    // Square: bars above and below a 4:3 game area.
+    EXPECT_EQ(probe->screens, (std::vector<Vec2>{{320, 240}, {300, 225}}));
+}
+
+TEST_F(WindowRunnerTest, PlaysClipsThroughTheMixer) {
+    testing_support::TestAssetFolder folder;
+    folder.AddWav("Sounds/beep", 0.2);
+    Resources resources(folder.root());
+    options.assets = AssetsOf(resources);
+    auto* source = probe->gameObject().AddComponent<AudioSource>();
+    std::vector<bool> playing;
+    probe->Invoke("play", 0.05f, [source] {
+        source->clip = Audio::LoadClip("Sounds/beep");
+        source->Play();
+    });
+    probe->InvokeRepeating("watch", 0.1f, 0.1f, [source, &playing] { playing.push_back(source->isPlaying()); });
+    probe->Invoke("quit", 0.75f, PushQuit);
+    Run();
+    ASSERT_GE(playing.size(), 6u);
+    EXPECT_TRUE(playing[0]);  // 0.05 s into a 0.2 s clip
+    EXPECT_FALSE(playing[5]); // well past its end
+}
+
+// Last: nothing clears the shared quit flag.
+TEST_F(WindowRunnerTest, QuitsWhenTheGameAsksTheServicesTo) {
+    probe->Invoke("quit", 0.2f, [] { Services::Shared().Quit(); });
+    const double open = Run();
+    EXPECT_LT(open, 1.0);
+    EXPECT_GE(world.time().time(), 0.2);
+}
+
+}  // namespace
+}  // namespace meadow

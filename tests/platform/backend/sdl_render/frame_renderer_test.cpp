@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include "platform/backend/sdl_render/software_canvas.h"
+#include "platform/io/log.h"
+#include "platform/io/resources.h"
+#include "tests/platform/backend/support/test_assets.h"
+
+namespace meadow {
+namespace {
+
+using testing_support::Quad;
+using testing_support::TestAssetFolder;
+
+constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255}, kYellow{255, 255, 0, 255};
+
+DrawList Screen(int width, int height, Color clear = {0, 0, 1, 1}) {
+    DrawList list;
+    list.targetSize = {static_cast<float>(width), static_cast<float>(height)};
+    list.clear = true;
+    list.clearColor = clear;
+    return list;
+}
+
+bool Near(Rgba p, Rgba q, int tolerance = 2) {
+    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance && std::abs(p.b - q.b) <= tolerance;
+}
+
+::testing::AssertionResult PixelIs(const SoftwareCanvas& canvas, int x, int y, Rgba expected) {
+    const Rgba got = canvas.Pixel(x, y);
+    if (Near(got, expected)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(got.r) << "," << int(got.g)
+                                         << "," << int(got.b) << " not " << int(expected.r) << "," << int(expected.g)
+                                         << "," << int(expected.b);
+}
+
+class FrameRendererTest : public ::testing::Test {
+protected:
+    FrameRendererTest() {
+        folder.AddSprite("yellow-dot", 4, 4, kYellow);
+        folder.AddSprite("white", 2, 2, {255, 255, 255, 255});
+    }
+    // Made on first use, after the test has added its files.
+    SoftwareCanvas& Canvas(int width = 64, int height = 48) {
+        if (!canvas) {
+            resources = std::make_unique<Resources>(folder.root());
+            canvas = std::make_unique<SoftwareCanvas>(width, height, AssetsOf(*resources), fonts);
+        }
+        return *canvas;
+    }
+
+    TestAssetFolder folder;
+    TtfFonts fonts{FindAndika({})};
+    std::unique_ptr<Resources> resources;
+    std::unique_ptr<SoftwareCanvas> canvas;
+};
+
+TEST_F(FrameRendererTest, FillsQuadsOverTheClearColour) {
+    DrawList list = Screen(64, 48);
+    list.commands.push_back(Quad(DrawSource::Color, "", 8, 8, 16, 16, {1, 0, 0, 1}));
+    Canvas().Draw({list});
+    EXPECT_TRUE(PixelIs(Canvas(), 16, 16, kRed));
+    EXPECT_TRUE(PixelIs(Canvas(), 9, 23, kRed));
+    EXPECT_TRUE(PixelIs(Canvas(), 4, 4, kBlue));
+    EXPECT_TRUE(PixelIs(Canvas(), 30, 30, kBlue));
+    EXPECT_EQ(Canvas().drawnLastFrame(), 1u);
+}
+
+TEST_F(FrameRendererTest, BlendsByAlpha) {
+    DrawList list = Screen(64, 48, {1, 1, 1, 1});
+    list.commands.push_back(Quad(DrawSource::Color, "", 0, 0, 32, 48, {0, 0, 0, 0.5f}));
+    list.commands.push_back(Quad(DrawSource::Sprite, "white", 32, 0, 32, 48, {1, 0, 0, 0.25f}));
+    Canvas().Draw({list});
+    EXPECT_TRUE(PixelIs(Canvas(), 16, 24, {128, 128, 128, 255}));
+    EXPECT_TRUE(PixelIs(Canvas(), 48, 24, {255, 191, 191, 255}));
+}
+
+TEST_F(FrameRendererTest, ClipsToTheClipRectAndTheCameraRectangle) {
+    DrawList list = Screen(64, 48);
+    DrawCommand clipped = Quad(DrawSource::Color, "", 0, 0, 64, 48, {1, 0, 0, 1});
+    clipped.clipped = true;
+    clipped.clip = {10, 10, 20, 10};
+    list.commands.push_back(clipped);
+
+    // A second camera in the lower right quarter: its quad starts at its own top left and stops at its edge.
+    DrawList corner;
+    corner.offset = {32, 24};
+    corner.targetSize = {32, 24};
+    corner.commands.push_back(Quad(DrawSource::Color, "", 0, 0, 64, 8, {1, 1, 0, 1}));
+
+    Canvas().Draw({list, corner});
+    EXPECT_TRUE(PixelIs(Canvas(), 15, 15, kRed));
+    EXPECT_TRUE(PixelIs(Canvas(), 5, 5, kBlue));
+    EXPECT_TRUE(PixelIs(Canvas(), 35, 15, kBlue));
+    EXPECT_TRUE(PixelIs(Canvas(), 15, 25, kBlue));
+    EXPECT_TRUE(PixelIs(Canvas(), 34, 26, kYellow));
+    EXPECT_TRUE(PixelIs(Canvas(), 20, 26, kBlue));  // left of the corner camera
+    EXPECT_TRUE(PixelIs(Canvas(), 34, 34, kBlue));  // below its quad
+}
+
+TEST_F(FrameRendererTest, DrawsRenderTargetsFirstAndShowsThemOnTextureQuads) {
+    DrawList screen = Screen(64, 48, {0, 0, 0, 1});
+    screen.commands.push_back(Quad(DrawSource::RenderTarget, "mirror", 32, 0, 32, 32));
+    DrawList target;  // listed after the screen, drawn before it
+    target.target = "mirror";
+    target.targetSize = {16, 16};
+    target.clear = true;
+    target.clearColor = {0, 0, 1, 1};
+    target.commands.push_back(Quad(DrawSource::Color, "", 0, 0, 8, 16, {1, 0, 0, 1}));
+
+    Canvas().Draw({screen, target});
+    EXPECT_TRUE(PixelIs(Canvas(), 40, 16, kRed));   // left half of the target, scaled twice
+    EXPECT_TRUE(PixelIs(Canvas(), 56, 16, kBlue));  // right half
+    EXPECT_TRUE(PixelIs(Canvas(), 16, 16, kBlack));
+    EXPECT_TRUE(PixelIs(Canvas(), 48, 40, kBlack));
+}
+
+TEST_F(FrameRendererTest, DrawsSpritesScaledAndTinted) {
+    DrawList list = Screen(64, 48);
+    list.commands.push_back(Quad(DrawSource::Sprite, "yellow-dot", 0, 0, 20, 20));
+    list.commands.push_back(Quad(DrawSource::Sprite, "white", 30, 0, 20, 20, {0, 1, 0, 1}));
+    Canvas().Draw({list});
+    EXPECT_TRUE(PixelIs(Canvas(), 10, 10, kYellow));
+    EXPECT_TRUE(PixelIs(Canvas(), 40, 10, {0, 255, 0, 255}));
+    EXPECT_TRUE(PixelIs(Canvas(), 10, 30, kBlue));
+}
+
+TEST_F(FrameRendererTest, AMissingSpriteOrTargetDrawsNothingAndIsLoggedOnce) {
+    log::Capture capture;
+    DrawList list = Screen(64, 48);
+    list.commands.push_back(Quad(DrawSource::Sprite, "no-such-sprite", 0, 0, 64, 48, {1, 0, 0, 1}));
+    list.commands.push_back(Quad(DrawSource::RenderTarget, "no-such-target", 0, 0, 64, 48, {1, 0, 0, 1}));
+    list.commands.push_back(Quad(DrawSource::Texture, "Textures/none", 0, 0, 64, 48, {1, 0, 0, 1}));
+    for (int frame = 0; frame < 3; ++frame) Canvas().Draw({list});
+    EXPECT_TRUE(PixelIs(Canvas(), 32, 24, kBlue));
+    EXPECT_EQ(Canvas().drawnLastFrame(), 0u);
+    EXPECT_EQ(capture.Count("no-such-sprite"), 1);
+    EXPECT_EQ(capture.Count("no-such-target"), 1);
+    EXPECT_EQ(capture.Count("Textures/none"), 1);
+}
+
+TEST_F(FrameRendererTest, DrawsTheGameAreaInsideLetterboxBars) {
+    DrawList list = Screen(64, 32);
+    list.commands.push_back(Quad(DrawSource::Color, "", 0, 0, 8, 8, {1, 0, 0, 1}));
+    Canvas(64, 48).Draw({list}, {0, 8, 64, 32});
+    EXPECT_TRUE(PixelIs(Canvas(), 4, 4, kBlack));   // the bar above
+    EXPECT_TRUE(PixelIs(Canvas(), 4, 12, kRed));    // the game area's top left
+    EXPECT_TRUE(PixelIs(Canvas(), 32, 30, kBlue));
+    EXPECT_TRUE(PixelIs(Canvas(), 32, 44, kBlack));  // the bar below
+}
+
+TEST_F(FrameRendererTest, SavesWhatItDrewAsPng) {
+    DrawList list = Screen(64, 48);
+    list.commands.push_back(Quad(DrawSource::Color, "", 0, 0, 32, 48, {1, 0, 0, 1}));
+    Canvas().Draw({list});
+    const auto file = folder.root() / "shot.png";
+    ASSERT_TRUE(Canvas().SavePng(file));
+    SurfacePtr loaded(IMG_Load(file.c_str()));
+    ASSERT_NE(loaded, nullptr);
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    auto pixel = [&](int x, int y) {
+        Rgba out;
+        const auto* row = static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch;
+        SDL_GetRGBA(reinterpret_cast<const std::uint32_t*>(row)[x], argb->format, &out.r, &out.g, &out.b, &out.a);
+        return out;
+    };
+    EXPECT_EQ(argb->w, 64);
+    EXPECT_EQ(argb->h, 48);
+    EXPECT_TRUE(Near(pixel(10, 10), kRed));
+    EXPECT_TRUE(Near(pixel(50, 10), kBlue));
+}
+
+}  // namespace
+}  // namespace meadow

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "platform/backend/sdl_render/software_canvas.h"
+#include "platform/backend/sdl_render/text_cache.h"
+#include "tests/platform/backend/support/test_assets.h"
+
+namespace meadow {
+namespace {
+
+using testing_support::Quad;
+
+class TextTest : public ::testing::Test {
+protected:
+    TtfFonts fonts{FindAndika({})};
+};
+
+TEST_F(TextTest, FindsAndikaOnTheSystemUnlessTheAssetsHaveIt) {
+    EXPECT_EQ(FindAndika({}).regular, "/usr/share/fonts/truetype/andika/Andika-Regular.ttf");
+    EXPECT_EQ(FindAndika("/nowhere").bold, "/usr/share/fonts/truetype/andika/Andika-Bold.ttf");
+    testing_support::TestAssetFolder folder;
+    std::filesystem::create_directories(folder.root() / "Fonts");
+    std::filesystem::copy_file(FindAndika({}).regular, folder.root() / "Fonts" / "Andika-Regular.ttf");
+    const FontFiles mixed = FindAndika(folder.root() / "Fonts");
+    EXPECT_EQ(mixed.regular, folder.root() / "Fonts" / "Andika-Regular.ttf");
+    EXPECT_EQ(mixed.bold, "/usr/share/fonts/truetype/andika/Andika-Bold.ttf");
+}
+
+TEST_F(TextTest, MeasuresTextAtTheSizeItRenders) {
+    ASSERT_TRUE(fonts.ok());
+    struct Case {
+        const char* text;
+        int size;
+        bool bold;
+    };
+    const Case cases[] = {{"Hello", 32, false}, {"Hello", 32, true},       {"a\nbb\nccc", 24, false},
+                          {"x\n", 40, false},   {"Quit?", 12, true},       {"\u00e9t\u00e9", 30, false}};
+    for (const Case& c : cases) {
+        const Vec2 measured = fonts.Measure(c.text, c.size, c.bold);
+        SurfacePtr rendered = fonts.Render(c.text, c.size, c.bold);
+        ASSERT_NE(rendered, nullptr) << c.text;
+        EXPECT_EQ(measured.x, rendered->w) << c.text;
+        EXPECT_EQ(measured.y, rendered->h) << c.text;
+    }
+    EXPECT_GT(fonts.Measure("Hello", 32, true).x, fonts.Measure("Hello", 32, false).x);
+    EXPECT_GT(fonts.Measure("Hello", 64, false).x, 1.8f * fonts.Measure("Hello", 32, false).x);
+    EXPECT_FLOAT_EQ(fonts.Measure("a\nb", 32, false).y, 2 * fonts.Measure("a", 32, false).y);
+    EXPECT_EQ(fonts.Measure("", 32, false).x, 0);
+    EXPECT_EQ(fonts.Render("", 32, false), nullptr);
+}
+
+TEST_F(TextTest, RendersLabelsInTheirColourInsideTheirQuad) {
+    SoftwareCanvas canvas(160, 60, {}, fonts);
+    const Vec2 size = fonts.Measure("Aa", 40, false);
+    DrawList list;
+    list.targetSize = {160, 60};
+    list.clear = true;
+    list.clearColor = {0, 0, 0, 1};
+    DrawCommand label = Quad(DrawSource::Text, "Aa", 10, 5, size.x, size.y, {1, 0, 0, 1});
+    label.textStyle = {40, false};
+    list.commands.push_back(label);
+    canvas.Draw({list});
+
+    int inked = 0, outside = 0, notRed = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const Rgba p = canvas.Pixel(x, y);
+            if (p.r == 0 && p.g == 0 && p.b == 0) continue;
+            const bool inQuad = x >= 10 && x < 10 + size.x && y >= 5 && y < 5 + size.y;
+            inked += inQuad;
+            outside += !inQuad;
+            notRed += p.g > 0 || p.b > 0;
+        }
+    EXPECT_GT(inked, 100);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(notRed, 0);
+}
+
+TEST_F(TextTest, KeepsOnlyTheMostRecentlyDrawnLabels) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    TextCache cache(renderer.get(), fonts, 2);
+    SDL_Texture* first = cache.Get("one", 20, false);
+    ASSERT_NE(first, nullptr);
+    cache.Get("two", 20, false);
+    EXPECT_EQ(cache.Get("one", 20, false), first);  // now the most recent
+    cache.Get("three", 20, false);                  // pushes out "two"
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.Get("one", 20, false), first);
+    EXPECT_NE(cache.Get("one", 21, false), first);  // another size is another label
+}
+
+}  // namespace
+}  // namespace meadow

@@ -1,0 +1,37 @@
+#pragma once
+// A throwaway asset folder that tests fill with generated sprites and sounds.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/backend/sdl_render/software_canvas.h"
+#include "platform/render/draw_list.h"
+
+namespace meadow::testing_support {
+
+class TestAssetFolder {
+public:
+    TestAssetFolder();
+    ~TestAssetFolder();
+    TestAssetFolder(const TestAssetFolder&) = delete;
+    TestAssetFolder& operator=(const TestAssetFolder&) = delete;
+
+    const std::filesystem::path& root() const { return m_root; }
+    // Atlases/Test/<name>.png, one colour all over.
+    std::filesystem::path AddSprite(const std::string& name, int width, int height, Rgba colour);
+    // <resourcePath>.wav, a quiet tone of this length.
+    std::filesystem::path AddWav(const std::string& resourcePath, double seconds);
+
+private:
+    std::filesystem::path m_root;
+};
+
+// The bytes of a 16-bit mono PCM WAV file of this length.
+std::string WavBytes(double seconds, int sampleRate = 22050);
+
+// A rectangle in target pixels (top left origin), uv over the whole source.
+DrawCommand Quad(DrawSource source, std::string name, float x, float y, float width, float height,
+                 Color color = Color::White());
+
+}  // namespace meadow::testing_support
