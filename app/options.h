@@ -1,0 +1,33 @@
+#pragma once
+// The game's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace meadow {
+
+struct GameOptions {
+    std::string suite = "letters";
+    std::string scene;  // empty: the suite's first scene
+    bool fullscreen = false;
+    std::string dataDir;
+    std::string assetsDir;
+    bool headless = false;
+    std::optional<double> quitAfterSeconds;
+    std::optional<std::uint32_t> seed;
+    std::string script;
+    std::string screenshotDir = ".";
+    bool help = false;
+};
+
+struct ParsedOptions {
+    GameOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParsedOptions ParseGameOptions(const std::vector<std::string>& args);
+std::string GameUsage();
+
+}  // namespace meadow

@@ -1,0 +1,77 @@
+#include "platform/backend/native/curl_fetcher.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+#include "platform/backend/native/curl_transfer.h"
+#include "platform/io/log.h"
+
+namespace meadow {
+namespace {
+
+FetchResult Failure(std::string error) {
+    FetchResult result;
+    result.error = std::move(error);
+    return result;
+}
+
+void InitialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) log::Error("cannot initialise libcurl");
+    });
+}
+
+}  // namespace
+
+CurlFetcher::CurlFetcher(MainThreadQueue& queue) : m_queue(queue) {
+    InitialiseCurlOnce();
+    m_worker = std::thread([this] { Work(); });
+}
+
+CurlFetcher::~CurlFetcher() {
+    std::deque<Job> abandoned;
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        m_cancel = true;
+        abandoned.swap(m_jobs);
+    }
+    m_wake.notify_all();
+    m_worker.join();
+    for (Job& job : abandoned) Complete(std::move(job.done), Failure("fetcher shut down"));
+}
+
+void CurlFetcher::Fetch(std::string address, FetchLimits limits, FetchCallback done) {
+    if (!IsFetchableAddress(address)) {
+        Complete(std::move(done), Failure("unsupported address " + address));
+        return;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_back(Job{std::move(address), limits, std::move(done)});
+    }
+    m_wake.notify_one();
+}
+
+void CurlFetcher::Work() {
+    while (true) {
+        Job job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            if (m_stopping) return;
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        Complete(std::move(job.done), RunCurlTransfer(job.address, job.limits, m_cancel));
+    }
+}
+
+void CurlFetcher::Complete(FetchCallback done, FetchResult result) {
+    if (!done) return;
+    m_queue.Post([done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
+}
+
+}  // namespace meadow

@@ -1,0 +1,41 @@
+#include "platform/io/resource_index.h"
+
+#include <vector>
+
+namespace meadow {
+
+ResourceIndex ResourceIndex::Scan(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> relativePaths;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
+        if (it->is_regular_file(error)) relativePaths.push_back(it->path().lexically_relative(root).generic_string());
+    }
+
+    ResourceIndex index;
+    for (const std::string& relative : relativePaths) {
+        const fs::path file = root / relative;
+        index.m_byFullPath.emplace(relative, file);
+        const fs::path withoutExtension = fs::path(relative).replace_extension();
+        // Of several files with one stem the first by name wins, whatever order the walk found them in.
+        auto [slot, added] = index.m_byPathWithoutExtension.emplace(withoutExtension.generic_string(), file);
+        if (!added && file.filename().string() < slot->second.filename().string()) slot->second = file;
+    }
+    return index;
+}
+
+std::optional<std::filesystem::path> ResourceIndex::Find(std::string_view resourcePath) const {
+    if (auto exact = FindExact(resourcePath)) return exact;
+    const auto stem = m_byPathWithoutExtension.find(resourcePath);
+    if (stem == m_byPathWithoutExtension.end()) return std::nullopt;
+    return stem->second;
+}
+
+std::optional<std::filesystem::path> ResourceIndex::FindExact(std::string_view resourcePath) const {
+    const auto exact = m_byFullPath.find(resourcePath);
+    if (exact == m_byFullPath.end()) return std::nullopt;
+    return exact->second;
+}
+
+}  // namespace meadow

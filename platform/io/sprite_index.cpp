@@ -1,0 +1,48 @@
+#include "platform/io/sprite_index.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/io/log.h"
+
+namespace meadow {
+namespace {
+
+std::vector<std::filesystem::path> SortedEntries(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> entries;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        entries.push_back(it->path());
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+}  // namespace
+
+SpriteIndex SpriteIndex::Scan(const std::filesystem::path& assetRoot) {
+    SpriteIndex index;
+    std::error_code error;
+    for (const auto& atlas : SortedEntries(assetRoot / "Atlases")) {
+        if (!std::filesystem::is_directory(atlas, error)) continue;
+        for (const auto& file : SortedEntries(atlas)) {
+            if (file.extension() != ".png" || !std::filesystem::is_regular_file(file, error)) continue;
+            const std::string name = file.stem().string();
+            const auto [kept, added] = index.m_paths.emplace(name, file);
+            if (!added) {
+                log::WarningOnce("sprite-clash:" + name, "sprite '" + name + "' is in atlases " +
+                                                             kept->second.parent_path().filename().string() + " and " +
+                                                             atlas.filename().string() + "; using the first");
+            }
+        }
+    }
+    return index;
+}
+
+std::optional<std::filesystem::path> SpriteIndex::Find(std::string_view spriteName) const {
+    const auto found = m_paths.find(spriteName);
+    if (found == m_paths.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace meadow

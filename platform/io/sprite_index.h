@@ -1,0 +1,25 @@
+#pragma once
+// The sprites of the asset folder: every "Atlases/<atlas>/<name>.png" is the sprite <name>.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace meadow {
+
+class SpriteIndex {
+public:
+    // Sprite names are global: when two atlases hold the same name, the first atlas by name keeps it and
+    // the clash is logged once.
+    static SpriteIndex Scan(const std::filesystem::path& assetRoot);
+
+    std::optional<std::filesystem::path> Find(std::string_view spriteName) const;
+
+private:
+    std::map<std::string, std::filesystem::path, std::less<>> m_paths;
+};
+
+}  // namespace meadow

@@ -1,0 +1,26 @@
+#pragma once
+// Work handed to the main thread: any thread posts, the main loop drains once per frame.
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace meadow {
+
+class MainThreadQueue {
+public:
+    using Task = std::function<void()>;
+
+    // Safe from any thread.
+    void Post(Task task);
+
+    // Runs, in posting order, the tasks posted before this call; tasks they post wait for the next Drain,
+    // so a task that re-posts itself cannot stall the frame. Main thread only. Returns how many ran.
+    std::size_t Drain();
+
+private:
+    std::mutex m_mutex;
+    std::vector<Task> m_pending;
+};
+
+}  // namespace meadow
