@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/io/log.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_root.h"
 
 namespace meadow {
 
@@ -28,7 +30,10 @@ void RegisterSuiteScenes(World& world, Suite suite, const std::map<std::string, 
 }
 
 SceneBuilder PlaceholderScene(std::string sceneName) {
-    return [sceneName](World& world) { world.CreateObject(sceneName); };
+    return [sceneName](World& world) {
+        UIRoot& root = MakeUIRoot(world);
+        root.gameObject().AddChild(sceneName).AddComponent<Label>()->SetText(sceneName);
+    };
 }
 
 }  // namespace meadow

@@ -23,7 +23,7 @@ const std::string& FirstScene(Suite suite);
 // left out.
 void RegisterSuiteScenes(World& world, Suite suite, const std::map<std::string, SceneBuilder>& builders = {});
 
-// A scene holding one object named after the scene, until the real screen exists.
+// A scene that shows its own name (a label named after the scene), until the real screen exists.
 SceneBuilder PlaceholderScene(std::string sceneName);
 
 }  // namespace meadow

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/io/log.h"
+#include "platform/ui/label.h"
 
 namespace meadow {
 namespace {
@@ -25,13 +26,16 @@ TEST(SceneTable, InGameScreenIsEachSuitesOwnScreen) {
     EXPECT_EQ(memory.Find("AlphabetHome"), nullptr);
 }
 
-TEST(SceneTable, EveryNameWithoutAScreenShowsAPlaceholderNamedAfterIt) {
+TEST(SceneTable, EveryNameWithoutAScreenShowsAPlaceholderWithItsName) {
     for (Suite suite : {Suite::Letters, Suite::Memory}) {
         World world;
         RegisterSuiteScenes(world, suite);
         for (const std::string& name : SceneNames(suite)) {
             ASSERT_TRUE(world.LoadSceneNow(name)) << name;
-            EXPECT_NE(world.Find(name), nullptr) << name;
+            GameObject* placeholder = world.Find(name);
+            ASSERT_NE(placeholder, nullptr) << name;
+            ASSERT_NE(placeholder->GetComponent<Label>(), nullptr) << name;
+            EXPECT_EQ(placeholder->GetComponent<Label>()->text(), name);
         }
     }
     EXPECT_EQ(FirstScene(Suite::Letters), "InGameScreen");

@@ -10,8 +10,7 @@
 
 #include <unistd.h>
 
-#include "data/storage/local_storage.h"
-#include "frame/settings.h"
+#include "frame/fresh_run.h"
 #include "platform/io/data_folder.h"
 
 namespace meadow::testing {
@@ -34,10 +33,7 @@ protected:
     }
 
     // As if the app ended and started again: the shared objects are made anew from what is on disk.
-    void Restart() {
-        LocalStorage::ResetInstance();
-        Settings::ResetShared();
-    }
+    void Restart() { StartFreshRun(); }
 
     std::filesystem::path folder;
 };
