@@ -13,7 +13,6 @@
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/native/curl_fetcher.h"
 #include "platform/backend/native/xdg_address_opener.h"
-#include "platform/backend/sdl/sdl_alert_dialog.h"
 #include "platform/backend/sdl/window_runner.h"
 #include "platform/core/random.h"
 #include "platform/io/data_folder.h"
@@ -109,18 +108,15 @@ int RunHeadless(const GameOptions& options) {
     RegisterResourceTemplates(world);
     AddRunWatch(world, options);
     if (!world.LoadSceneNow(options.scene.empty() ? first : options.scene)) return 2;
-    while (!Services::Shared().QuitRequested()) {
-        Services::Shared().Queue().Drain();
-        runner.StepFrames(1);
-    }
+    while (!Services::Shared().QuitRequested()) runner.StepFrames(1);
     return 0;
 }
 
 int RunWindow(const GameOptions& options) {
+    // The window installs its own alert dialog.
     Services& services = Services::Shared();
     services.SetFetcher(std::make_unique<CurlFetcher>(services.Queue()));
     services.SetAddressOpener(std::make_unique<XdgAddressOpener>());
-    services.SetAlertDialog(std::make_unique<SdlAlertDialog>(services.Queue()));
     World world;
     const std::string first = RegisterSuite(world, options.suite);
     RegisterResourceTemplates(world);
