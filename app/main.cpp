@@ -18,7 +18,6 @@
 #include "platform/io/data_folder.h"
 #include "platform/io/log.h"
 #include "platform/io/resources.h"
-#include "platform/render/particle_templates.h"
 #include "platform/services/services.h"
 #include "platform/testing/driver.h"
 #include "platform/testing/script_runner.h"
@@ -72,10 +71,6 @@ void SetUpPlatform(const GameOptions& options) {
     if (options.seed) Random::SeedShared(*options.seed);
 }
 
-void RegisterResourceTemplates(World& world) {
-    RegisterParticleTemplateLoader(world, [](std::string_view path) { return Resources::Shared().LoadText(path); });
-}
-
 int RunScript(const GameOptions& options) {
     auto text = ReadFile(options.script);
     if (!text) {
@@ -88,7 +83,6 @@ int RunScript(const GameOptions& options) {
     if (!options.dataDir.empty()) driverOptions.dataDir = options.dataDir;
     driverOptions.registerScenes = [&](World& world) {
         firstScene = RegisterSuite(world, options.suite);
-        RegisterResourceTemplates(world);
     };
     testing::Driver driver(std::move(driverOptions));
     driver.world().LoadSceneNow(options.scene.empty() ? firstScene : options.scene);
@@ -105,7 +99,6 @@ int RunHeadless(const GameOptions& options) {
     World world;
     HeadlessRunner runner(world);
     const std::string first = RegisterSuite(world, options.suite);
-    RegisterResourceTemplates(world);
     AddRunWatch(world, options);
     if (!world.LoadSceneNow(options.scene.empty() ? first : options.scene)) return 2;
     while (!Services::Shared().QuitRequested()) runner.StepFrames(1);
@@ -119,7 +112,6 @@ int RunWindow(const GameOptions& options) {
     services.SetAddressOpener(std::make_unique<XdgAddressOpener>());
     World world;
     const std::string first = RegisterSuite(world, options.suite);
-    RegisterResourceTemplates(world);
     AddRunWatch(world, options);
     if (!world.LoadSceneNow(options.scene.empty() ? first : options.scene)) return 2;
     WindowOptions window;
