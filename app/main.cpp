@@ -13,13 +13,11 @@
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/native/curl_fetcher.h"
 #include "platform/backend/native/xdg_address_opener.h"
-#include "platform/backend/sdl/sdl_alert_dialog.h"
 #include "platform/backend/sdl/window_runner.h"
 #include "platform/core/random.h"
 #include "platform/io/data_folder.h"
 #include "platform/io/log.h"
 #include "platform/io/resources.h"
-#include "platform/render/particle_templates.h"
 #include "platform/services/services.h"
 #include "platform/testing/driver.h"
 #include "platform/testing/script_runner.h"
@@ -73,10 +71,6 @@ void SetUpPlatform(const GameOptions& options) {
     if (options.seed) Random::SeedShared(*options.seed);
 }
 
-void RegisterResourceTemplates(World& world) {
-    RegisterParticleTemplateLoader(world, [](std::string_view path) { return Resources::Shared().LoadText(path); });
-}
-
 int RunScript(const GameOptions& options) {
     auto text = ReadFile(options.script);
     if (!text) {
@@ -89,7 +83,6 @@ int RunScript(const GameOptions& options) {
     if (!options.dataDir.empty()) driverOptions.dataDir = options.dataDir;
     driverOptions.registerScenes = [&](World& world) {
         firstScene = RegisterSuite(world, options.suite);
-        RegisterResourceTemplates(world);
     };
     testing::Driver driver(std::move(driverOptions));
     driver.world().LoadSceneNow(options.scene.empty() ? firstScene : options.scene);
@@ -106,24 +99,19 @@ int RunHeadless(const GameOptions& options) {
     World world;
     HeadlessRunner runner(world);
     const std::string first = RegisterSuite(world, options.suite);
-    RegisterResourceTemplates(world);
     AddRunWatch(world, options);
     if (!world.LoadSceneNow(options.scene.empty() ? first : options.scene)) return 2;
-    while (!Services::Shared().QuitRequested()) {
-        Services::Shared().Queue().Drain();
-        runner.StepFrames(1);
-    }
+    while (!Services::Shared().QuitRequested()) runner.StepFrames(1);
     return 0;
 }
 
 int RunWindow(const GameOptions& options) {
+    // The window installs its own alert dialog.
     Services& services = Services::Shared();
     services.SetFetcher(std::make_unique<CurlFetcher>(services.Queue()));
     services.SetAddressOpener(std::make_unique<XdgAddressOpener>());
-    services.SetAlertDialog(std::make_unique<SdlAlertDialog>(services.Queue()));
     World world;
     const std::string first = RegisterSuite(world, options.suite);
-    RegisterResourceTemplates(world);
     AddRunWatch(world, options);
     if (!world.LoadSceneNow(options.scene.empty() ? first : options.scene)) return 2;
     WindowOptions window;

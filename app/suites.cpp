@@ -2,6 +2,8 @@
 
 #include "app/showcase_scene.h"
 #include "frame/scene_table.h"
+#include "platform/io/resources.h"
+#include "platform/render/particle_templates.h"
 
 namespace meadow {
 namespace {
@@ -13,18 +15,22 @@ std::map<std::string, SceneBuilder> LettersBuilders() {
 
 std::map<std::string, SceneBuilder> MemoryBuilders() { return {}; }
 
-void RegisterShowcase(World& world) { world.RegisterScene(kShowcaseScene, BuildShowcaseScene); }
+// What every scene of both suites shares: the showcase, and effect templates named by resource path.
+void RegisterCommon(World& world) {
+    world.RegisterScene(kShowcaseScene, BuildShowcaseScene);
+    RegisterParticleTemplateLoader(world, [](std::string_view path) { return Resources::Shared().LoadText(path); });
+}
 
 }  // namespace
 
 void RegisterLettersSuite(World& world) {
     RegisterSuiteScenes(world, Suite::Letters, LettersBuilders());
-    RegisterShowcase(world);
+    RegisterCommon(world);
 }
 
 void RegisterMemorySuite(World& world) {
     RegisterSuiteScenes(world, Suite::Memory, MemoryBuilders());
-    RegisterShowcase(world);
+    RegisterCommon(world);
 }
 
 std::string RegisterSuite(World& world, const std::string& suite) {

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl_render/frame_renderer.h"
 
+#include "platform/backend/sdl_render/quad_copy.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -83,6 +85,7 @@ bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect
                                       command.clip.height));
     if (clip.w <= 0 || clip.h <= 0) return false;
     SDL_RenderSetClipRect(m_renderer, &clip);
+    if (DrawAsQuadCopies(m_renderer, texture, command, offset)) return true;
 
     m_vertices.clear();
     for (const DrawVertex& v : command.vertices)
