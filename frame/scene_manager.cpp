@@ -1,10 +1,17 @@
 #include "frame/scene_manager.h"
 
+#include "platform/core/shared_state.h"
 #include "platform/core/world.h"
 
 namespace meadow {
 
+void SceneManager::ForgetWithTheRun() {
+    static const bool registered = (RegisterSharedStateReset(&SceneManager::Reset), true);
+    (void)registered;
+}
+
 void SceneManager::PushScene(const std::string& sceneName) {
+    ForgetWithTheRun();
     _SceneStack.push(sceneName);
     CurrentScene = sceneName;
 }
@@ -24,9 +31,13 @@ void SceneManager::PopSceneTo(const std::string& sceneName) {
     CurrentScene = sceneName;
 }
 
-void SceneManager::ChangeScene(const std::string& sceneName) { CurrentScene = sceneName; }
+void SceneManager::ChangeScene(const std::string& sceneName) {
+    ForgetWithTheRun();
+    CurrentScene = sceneName;
+}
 
 void SceneManager::ChangeScene(const std::string& sceneName, bool byloadingScene) {
+    ForgetWithTheRun();
     CurrentScene = sceneName;
     World::Current().LoadScene(byloadingScene ? "LoadingScene" : sceneName);
 }
@@ -35,7 +46,10 @@ void SceneManager::ChangeSceneAsync() {
     if (CurrentScene) World::Current().LoadScene(*CurrentScene);
 }
 
-void SceneManager::AddPopup(const std::string& popup) { _PopupStack.push(popup); }
+void SceneManager::AddPopup(const std::string& popup) {
+    ForgetWithTheRun();
+    _PopupStack.push(popup);
+}
 
 std::optional<std::string> SceneManager::CancelPopup() {
     if (_PopupStack.empty()) return std::nullopt;

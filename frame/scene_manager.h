@@ -34,10 +34,12 @@ public:
     // Nothing when no popup is stacked.
     static std::optional<std::string> CancelPopup();
 
-    // Back to the state of a new run (tests).
+    // Back to the state of a new run; registered with ResetSharedState once the stacks change.
     static void Reset();
 
 private:
+    static void ForgetWithTheRun();
+
     static std::stack<std::string> InitialStack() {
         std::stack<std::string> stack;
         stack.push("PlayScene");

@@ -5,6 +5,7 @@
 
 #include "data/storage/local_storage.h"
 #include "frame/constants.h"
+#include "platform/core/shared_state.h"
 #include "platform/io/log.h"
 
 namespace meadow {
@@ -49,6 +50,8 @@ std::unique_ptr<Settings>& Settings::sharedObject() {
 Settings& Settings::get() {
     auto& shared = sharedObject();
     if (!shared) {
+        static const bool forgetsWithTheRun = (RegisterSharedStateReset(&Settings::ResetShared), true);
+        (void)forgetsWithTheRun;
         shared.reset(new Settings());
         shared->retrieveSettings();
     }

@@ -27,8 +27,9 @@ class Settings {
 public:
     // Created with the defaults below on the first call, which also runs retrieveSettings().
     static Settings& get();
-    // Forgets the shared object, so that the next get() starts afresh (a fresh data folder in tests
-    // and the test driver). References to the old object must not be kept.
+    // Forgets the shared object, so that the next get() starts afresh; registered with
+    // ResetSharedState (a fresh data folder in tests and the test driver). References to the old
+    // object must not be kept.
     static void ResetShared();
 
     Settings(const Settings&) = delete;

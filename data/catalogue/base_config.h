@@ -16,6 +16,7 @@
 
 #include "data/catalogue/base_model.h"
 #include "data/catalogue/document_readers.h"
+#include "platform/core/shared_state.h"
 
 namespace meadow {
 
@@ -30,11 +31,14 @@ public:
     BaseConfig() = default;
     explicit BaseConfig(JsonObjectRef doc) : BaseModel(std::move(doc)) {}
 
-    // The shared catalogue, created and loaded on first use. A load that fails leaves no shared
-    // catalogue behind, so the next call tries again and reports the failure again.
+    // The shared catalogue, created and loaded on first use and forgotten by ResetSharedState. A
+    // load that fails leaves no shared catalogue behind, so the next call tries again and reports
+    // the failure again.
     static std::shared_ptr<T> Instance() {
         std::lock_guard<std::recursive_mutex> lock(_padLock_);
         if (!s_Instance) {
+            static const bool forgetsWithTheRun = (RegisterSharedStateReset(&BaseConfig::DropInstance), true);
+            (void)forgetsWithTheRun;
             s_Instance = std::make_shared<T>();
             const std::shared_ptr<T> loading = s_Instance;
             try {
@@ -124,6 +128,12 @@ protected:
     std::optional<RecordList> _Items;
 
 private:
+    // The next Instance() loads afresh (a new run in tests and the test driver).
+    static void DropInstance() {
+        std::lock_guard<std::recursive_mutex> lock(_padLock_);
+        s_Instance = nullptr;
+    }
+
     static inline std::shared_ptr<T> s_Instance;
     static inline std::recursive_mutex _padLock_;
 };

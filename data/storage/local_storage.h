@@ -30,8 +30,9 @@ public:
 
     // Created on first use and kept for the run.
     static LocalStorage& Instance();
-    // Drops the shared store so that the next Instance() opens the data folder anew (a fresh data
-    // folder in tests and the test driver). References to the old store must not be kept.
+    // Drops the shared store so that the next Instance() opens the data folder anew; registered
+    // with ResetSharedState (a fresh data folder in tests and the test driver). References to the
+    // old store must not be kept.
     static void ResetInstance();
 
     LocalStorage() = default;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/storage/default_local_storage.h"
+#include "platform/core/shared_state.h"
 #include "platform/io/data_folder.h"
 #include "platform/io/preference_store.h"
 
@@ -26,7 +27,11 @@ std::unique_ptr<SharedStore>& Slot() {
 
 LocalStorage& LocalStorage::Instance() {
     auto& shared = Slot();
-    if (!shared) shared = std::make_unique<SharedStore>(DataFolder::Shared().Path() / kPreferenceFile);
+    if (!shared) {
+        static const bool forgetsWithTheRun = (RegisterSharedStateReset(&LocalStorage::ResetInstance), true);
+        (void)forgetsWithTheRun;
+        shared = std::make_unique<SharedStore>(DataFolder::Shared().Path() / kPreferenceFile);
+    }
     return shared->storage;
 }
 

@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "frame/fresh_run.h"
+#include "platform/core/shared_state.h"
 #include "platform/io/data_folder.h"
 
 namespace meadow::testing {
@@ -33,7 +33,7 @@ protected:
     }
 
     // As if the app ended and started again: the shared objects are made anew from what is on disk.
-    void Restart() { StartFreshRun(); }
+    void Restart() { ResetSharedState(); }
 
     std::filesystem::path folder;
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/core/shared_state.h"
+
 namespace meadow {
 namespace {
 
@@ -101,6 +103,13 @@ TEST_F(BaseConfigTest, SharedInstanceLoadsOnceUntilCleared) {
     EXPECT_NE(second, first);
     EXPECT_EQ(LetterCatalogue::loads, 2);
     EXPECT_EQ(Ids(second->Items()), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(BaseConfigTest, ANewRunLoadsTheCatalogueAfresh) {
+    auto first = LetterCatalogue::Instance();
+    ResetSharedState();
+    EXPECT_NE(LetterCatalogue::Instance(), first);
+    EXPECT_EQ(LetterCatalogue::loads, 2);
 }
 
 TEST_F(BaseConfigTest, RefreshReloadsAnObjectThatIsNoLongerShared) {
