@@ -129,6 +129,9 @@ public:
         for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->Visit(visitor);
     }
 
+    // Every component, those waiting to be destroyed included; no copy, for per-frame walks.
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
     GameObject* parentObject() const { return m_parent; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return m_children; }
     // Creates a child object (active, identity transform).

@@ -9,6 +9,13 @@ namespace meadow {
 namespace {
 World* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
+
+// By index: a hook may make a system (a world's first collider makes the physics system), which
+// moves the list.
+template <class Systems, class Hook>
+void ForEachSystem(Systems& systems, Hook hook) {
+    for (std::size_t i = 0; i < systems.size(); ++i) hook(*systems[i].second);
+}
 }  // namespace
 
 World::World() : m_previousCurrent(g_current) { g_current = this; }
@@ -178,7 +185,7 @@ void World::UnloadScene() {
     for (auto& root : m_roots)
         if (!root->m_persistent) Destroy(root.get());
     ProcessDestroys();
-    for (auto& [type, system] : m_systems) system->OnSceneUnloaded(*this);
+    ForEachSystem(m_systems, [this](WorldSystem& system) { system.OnSceneUnloaded(*this); });
     m_routines.Sweep();
 }
 
@@ -189,14 +196,14 @@ void World::Step(double realSeconds) {
     m_time.Advance(realSeconds);
     m_routines.SetClock({m_time.time(), m_time.realtimeSinceStartup(), m_time.frameCount()});
     m_input.BeginFrame();
-    for (auto& [type, system] : m_systems) system->OnInput(*this);
+    ForEachSystem(m_systems, [this](WorldSystem& system) { system.OnInput(*this); });
     RunStarts();
     RunUpdates();
     m_routines.Tick(m_routines.clock());
     RunTimers();
-    for (auto& [type, system] : m_systems) system->OnTweens(*this);
-    for (auto& [type, system] : m_systems) system->OnPhysics(*this);
-    for (auto& [type, system] : m_systems) system->OnLateUpdate(*this);
+    ForEachSystem(m_systems, [this](WorldSystem& system) { system.OnTweens(*this); });
+    ForEachSystem(m_systems, [this](WorldSystem& system) { system.OnPhysics(*this); });
+    ForEachSystem(m_systems, [this](WorldSystem& system) { system.OnLateUpdate(*this); });
     ProcessDestroys();
     m_routines.Sweep();
     if (!m_requestedScene.empty()) {

@@ -30,6 +30,7 @@ public:
     // The text of "<name>.json", else of "<name>.txt".
     std::optional<std::string> LoadText(std::string_view name) const;
     std::optional<std::filesystem::path> SpritePath(std::string_view spriteName) const;
+    std::vector<std::string> SpriteNames() const { return m_sprites.Names(); }
 
 private:
     std::filesystem::path m_root;

@@ -45,4 +45,11 @@ std::optional<std::filesystem::path> SpriteIndex::Find(std::string_view spriteNa
     return found->second;
 }
 
+std::vector<std::string> SpriteIndex::Names() const {
+    std::vector<std::string> names;
+    names.reserve(m_paths.size());
+    for (const auto& [name, path] : m_paths) names.push_back(name);
+    return names;
+}
+
 }  // namespace meadow

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace meadow {
 
@@ -17,6 +18,8 @@ public:
     static SpriteIndex Scan(const std::filesystem::path& assetRoot);
 
     std::optional<std::filesystem::path> Find(std::string_view spriteName) const;
+    // Every sprite name, sorted.
+    std::vector<std::string> Names() const;
 
 private:
     std::map<std::string, std::filesystem::path, std::less<>> m_paths;

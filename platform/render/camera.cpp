@@ -5,6 +5,9 @@
 #include "platform/core/world.h"
 
 namespace meadow {
+namespace {
+constexpr float kRayStartDistance = 1000;
+}  // namespace
 
 Rect Camera::PixelRect() const {
     if (!targetTexture.empty()) return {0, 0, targetSize.x, targetSize.y};
@@ -35,8 +38,9 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
     Vec3 origin = ScreenToWorldPoint({screen.x, screen.y, 0});
-    // Orthographic: every ray is parallel to the view axis and starts far in front of everything.
-    origin.z = -1e9f;
+    // Orthographic: every ray is parallel to the view axis and starts well in front of the scene,
+    // but not so far that float distances can no longer tell nearby depths apart.
+    origin.z -= kRayStartDistance;
     return {origin, {0, 0, 1}};
 }
 

@@ -70,8 +70,9 @@ void DrawCollector::Collect(GameObject& object) {
     const bool savedClipped = m_clipped;
     const Rect savedClip = m_clip;
     const bool visible = m_camera.RendersLayer(object.layer());
-    for (const auto& component : object.GetComponents<Component>()) {
-        if (!component->enabled()) continue;
+    for (const auto& owned : object.components()) {
+        Component* component = owned.get();
+        if (!component->enabled() || !component->Life().Alive()) continue;
         if (auto* group = dynamic_cast<DrawGroup*>(component)) {
             m_alpha *= group->groupAlpha();
             m_groupDepth = group->groupDepth();
@@ -92,8 +93,8 @@ void DrawCollector::Collect(GameObject& object) {
         }
     }
     if (visible && m_alpha > 0)
-        for (const auto& component : object.GetComponents<Component>())
-            if (auto* drawable = dynamic_cast<Drawable*>(component); drawable && component->enabled())
+        for (const auto& owned : object.components())
+            if (auto* drawable = dynamic_cast<Drawable*>(owned.get()); drawable && owned->enabled())
                 drawable->CollectDraws(*this);
     if (m_alpha > 0)
         for (const auto& child : object.children()) Collect(*child);

@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/backend/headless/mixer_clip_lengths.h"
+#include "platform/backend/sdl_render/ui_metrics.h"
 #include "platform/render/draw_collector.h"
 #include "platform/services/services.h"
 
@@ -21,6 +22,7 @@ std::size_t CountDraws(const std::vector<DrawList>& lists) {
 HeadlessRunner::HeadlessRunner(World& world, HeadlessOptions options)
     : m_world(world), m_options(std::move(options)), m_fonts(FindAndika(m_options.assets.fontFolder)) {
     m_world.SetScreenSize(m_options.screenSize);
+    InstallUiMetrics(m_world, m_options.assets);
     World* clockOf = &m_world;
     auto device = std::make_unique<RecordingAudioDevice>(
         std::make_unique<MixerClipLengths>(m_options.assets.resource), [clockOf] {

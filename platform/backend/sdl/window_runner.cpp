@@ -11,6 +11,7 @@
 #include "platform/backend/sdl/sdl_alert_dialog.h"
 #include "platform/backend/sdl/sdl_audio_device.h"
 #include "platform/backend/sdl_render/frame_renderer.h"
+#include "platform/backend/sdl_render/ui_metrics.h"
 #include "platform/io/log.h"
 #include "platform/render/draw_collector.h"
 #include "platform/services/scripted_alert_dialog.h"
@@ -199,6 +200,7 @@ void WindowLoop::Run() {
 }  // namespace
 
 int RunInWindow(World& world, const WindowOptions& options) {
+    InstallUiMetrics(world, options.assets);
     WindowLoop loop(world, options);
     if (!loop.Open()) return 1;
     loop.Run();

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace meadow {
 
@@ -15,6 +17,7 @@ struct AssetLookup {
     Finder sprite;    // sprite name -> its PNG
     Finder resource;  // resource path -> its file, whatever the extension
     std::filesystem::path fontFolder;  // Andika here when present, else the system's copy
+    std::function<std::vector<std::string>()> spriteNames;  // every sprite, for animations by prefix
 };
 
 // Sprites, resources and <assets>/Fonts of `resources`, which must outlive the lookup. The

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl_render/frame_renderer.h"
 
+#include "platform/backend/sdl_render/quad_copy.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -71,55 +73,6 @@ SDL_Texture* FrameRenderer::TextureFor(const DrawCommand& command) {
     return nullptr;
 }
 
-bool FrameRenderer::DrawUprightQuad(const DrawCommand& command, SDL_Texture* texture, Vec2 offset) {
-    // Most draws are unrotated sprites and labels: a rectangle copy is several times faster than
-    // triangles in SDL's software renderer, and no slower elsewhere.
-    static const std::vector<int> kQuadIndices{0, 1, 2, 0, 2, 3};
-    const std::vector<DrawVertex>& v = command.vertices;
-    if (v.size() != 4 || command.indices != kQuadIndices) return false;
-    float left = v[0].position.x, right = left, top = v[0].position.y, bottom = top;
-    for (const DrawVertex& corner : v) {
-        if (!(corner.color == v[0].color)) return false;
-        left = std::min(left, corner.position.x);
-        right = std::max(right, corner.position.x);
-        top = std::min(top, corner.position.y);
-        bottom = std::max(bottom, corner.position.y);
-    }
-    // Each corner on a corner of the box, u following x and v following y alone.
-    float uLeft = -1, uRight = -1, vTop = -1, vBottom = -1;
-    auto same = [](float& slot, float value) {
-        if (slot < 0) slot = value;
-        return slot == value;
-    };
-    for (const DrawVertex& corner : v) {
-        const bool atLeft = corner.position.x == left, atTop = corner.position.y == top;
-        if (!(atLeft || corner.position.x == right) || !(atTop || corner.position.y == bottom)) return false;
-        if (!same(atLeft ? uLeft : uRight, corner.uv.x) || !same(atTop ? vTop : vBottom, corner.uv.y)) return false;
-    }
-    if (right <= left || bottom <= top) return false;
-
-    const SDL_Color c{Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b), Channel(v[0].color.a)};
-    const SDL_FRect to{left + offset.x, top + offset.y, right - left, bottom - top};
-    if (!texture) {
-        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(m_renderer, &to);
-        return true;
-    }
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const SDL_Rect from = Pixels(std::min(uLeft, uRight) * width, std::min(vTop, vBottom) * height,
-                                 std::abs(uRight - uLeft) * width, std::abs(vBottom - vTop) * height);
-    if (from.w <= 0 || from.h <= 0) return true;  // nothing of the picture shows
-    const int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyExF(m_renderer, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    // Triangles carry their colour in their vertices; leave the texture untinted for them.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    return true;
-}
-
 bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect& cameraRect) {
     if (command.vertices.empty() || command.indices.empty()) return false;
     SDL_Texture* texture = TextureFor(command);
@@ -132,7 +85,7 @@ bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect
                                       command.clip.height));
     if (clip.w <= 0 || clip.h <= 0) return false;
     SDL_RenderSetClipRect(m_renderer, &clip);
-    if (DrawUprightQuad(command, texture, offset)) return true;
+    if (DrawAsQuadCopies(m_renderer, texture, command, offset)) return true;
 
     m_vertices.clear();
     for (const DrawVertex& v : command.vertices)

@@ -27,8 +27,6 @@ public:
 private:
     void RenderList(const DrawList& list);
     bool Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect& cameraRect);
-    // Draws an unrotated rectangle with one colour as a rectangle copy; false when it is not one.
-    bool DrawUprightQuad(const DrawCommand& command, SDL_Texture* texture, Vec2 offset);
     SDL_Texture* TextureFor(const DrawCommand& command);
 
     SDL_Renderer* m_renderer;

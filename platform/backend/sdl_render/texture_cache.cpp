@@ -8,6 +8,23 @@
 
 namespace meadow {
 
+namespace {
+
+// Every picture becomes a 32-bit texture with alpha. Left to itself SDL gives an opaque picture an
+// opaque texture format, which the software renderer's geometry path cannot read (it crashes).
+TexturePtr LoadTexture(SDL_Renderer* renderer, const std::filesystem::path& file) {
+    SurfacePtr loaded(IMG_Load(file.c_str()));
+    if (!loaded) return nullptr;
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!converted) return nullptr;
+    TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, converted->w,
+                                         converted->h));
+    if (texture && SDL_UpdateTexture(texture.get(), nullptr, converted->pixels, converted->pitch) != 0) texture.reset();
+    return texture;
+}
+
+}  // namespace
+
 void PrepareTexture(SDL_Texture* texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -26,7 +43,7 @@ SDL_Texture* TextureCache::Picture(DrawSource source, const std::string& name) {
     TexturePtr texture;
     // A name the lookup does not know it reports itself.
     if (auto file = find ? find(name) : std::nullopt) {
-        texture.reset(IMG_LoadTexture(m_renderer, file->c_str()));
+        texture = LoadTexture(m_renderer, *file);
         if (texture)
             PrepareTexture(texture.get());
         else

@@ -1,0 +1,45 @@
+#include "app/suites.h"
+
+#include "app/showcase_scene.h"
+#include "frame/scene_table.h"
+#include "platform/io/resources.h"
+#include "platform/render/particle_templates.h"
+
+namespace meadow {
+namespace {
+
+// Screens that exist replace the placeholders of the frame's scene tables.
+std::map<std::string, SceneBuilder> LettersBuilders() {
+    return {{"InGameScreen", BuildShowcaseScene}};
+}
+
+std::map<std::string, SceneBuilder> MemoryBuilders() { return {}; }
+
+// What every scene of both suites shares: the showcase, and effect templates named by resource path.
+void RegisterCommon(World& world) {
+    world.RegisterScene(kShowcaseScene, BuildShowcaseScene);
+    RegisterParticleTemplateLoader(world, [](std::string_view path) { return Resources::Shared().LoadText(path); });
+}
+
+}  // namespace
+
+void RegisterLettersSuite(World& world) {
+    RegisterSuiteScenes(world, Suite::Letters, LettersBuilders());
+    RegisterCommon(world);
+}
+
+void RegisterMemorySuite(World& world) {
+    RegisterSuiteScenes(world, Suite::Memory, MemoryBuilders());
+    RegisterCommon(world);
+}
+
+std::string RegisterSuite(World& world, const std::string& suite) {
+    if (suite == "memory") {
+        RegisterMemorySuite(world);
+        return FirstScene(Suite::Memory);
+    }
+    RegisterLettersSuite(world);
+    return FirstScene(Suite::Letters);
+}
+
+}  // namespace meadow

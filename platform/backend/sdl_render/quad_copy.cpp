@@ -1,0 +1,85 @@
+#include "platform/backend/sdl_render/quad_copy.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace meadow {
+namespace {
+
+constexpr float kTolerance = 0.01f;
+
+bool Near(float a, float b) { return std::abs(a - b) <= kTolerance; }
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+bool IsQuadPattern(const DrawCommand& c) {
+    if (c.vertices.size() % 4 != 0 || c.indices.size() != c.vertices.size() / 4 * 6) return false;
+    for (size_t q = 0; q < c.vertices.size() / 4; ++q) {
+        const int f = static_cast<int>(q * 4);
+        const int* i = &c.indices[q * 6];
+        if (i[0] != f || i[1] != f + 1 || i[2] != f + 2 || i[3] != f || i[4] != f + 2 || i[5] != f + 3) return false;
+        const DrawVertex* v = &c.vertices[static_cast<size_t>(f)];
+        for (int k = 1; k < 4; ++k)
+            if (!(v[k].color == v[0].color)) return false;
+        // The texture piece is a rectangle: left side shares u, top side shares v.
+        if (!Near(v[0].uv.x, v[1].uv.x) || !Near(v[2].uv.x, v[3].uv.x) || !Near(v[1].uv.y, v[2].uv.y) ||
+            !Near(v[0].uv.y, v[3].uv.y))
+            return false;
+        // The corners make a parallelogram with right angles (a turned rectangle).
+        const Vec2 bottom = v[3].position - v[0].position, side = v[1].position - v[0].position;
+        const Vec2 expected = v[1].position + bottom;
+        const float scale = std::max(1.0f, bottom.Length() + side.Length());
+        if (std::abs(expected.x - v[2].position.x) > 0.01f * scale ||
+            std::abs(expected.y - v[2].position.y) > 0.01f * scale)
+            return false;
+        if (std::abs(bottom.x * side.x + bottom.y * side.y) > 0.01f * scale * scale) return false;
+    }
+    return true;
+}
+
+void CopyQuad(SDL_Renderer* renderer, SDL_Texture* texture, int texWidth, int texHeight, const DrawVertex* v,
+              Vec2 offset) {
+    const Vec2 p0 = v[0].position + offset, p1 = v[1].position + offset, p2 = v[2].position + offset;
+    const Vec2 p3 = v[3].position + offset;
+    const Vec2 bottom = p3 - p0, side = p1 - p0;
+    const float width = bottom.Length(), height = side.Length();
+    if (width < 0.01f || height < 0.01f) return;
+
+    int flip = SDL_FLIP_NONE;
+    // In screen space (y down) an upright quad's side runs up: a cross product of the wrong sign
+    // means the quad is mirrored top to bottom.
+    if (bottom.x * side.y - bottom.y * side.x > 0) flip ^= SDL_FLIP_VERTICAL;
+    float u0 = v[0].uv.x, u1 = v[3].uv.x, vTop = v[1].uv.y, vBottom = v[0].uv.y;
+    if (u0 > u1) {
+        std::swap(u0, u1);
+        flip ^= SDL_FLIP_HORIZONTAL;
+    }
+    if (vTop > vBottom) {
+        std::swap(vTop, vBottom);
+        flip ^= SDL_FLIP_VERTICAL;
+    }
+    const int sx = static_cast<int>(std::lround(u0 * texWidth)), sy = static_cast<int>(std::lround(vTop * texHeight));
+    const SDL_Rect source{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * texWidth)) - sx),
+                          std::max(1, static_cast<int>(std::lround(vBottom * texHeight)) - sy)};
+    const Vec2 centre = (p0 + p2) * 0.5f;
+    const SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
+    const double angle = std::atan2(bottom.y, bottom.x) * 180.0 / 3.14159265358979;
+    SDL_SetTextureColorMod(texture, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(v[0].color.a));
+    SDL_RenderCopyExF(renderer, texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace
+
+bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset) {
+    if (!texture || !IsQuadPattern(command)) return false;
+    int texWidth = 0, texHeight = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &texWidth, &texHeight) != 0) return false;
+    for (size_t f = 0; f < command.vertices.size(); f += 4)
+        CopyQuad(renderer, texture, texWidth, texHeight, &command.vertices[f], offset);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+}  // namespace meadow

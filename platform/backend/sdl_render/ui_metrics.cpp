@@ -1,0 +1,59 @@
+#include "platform/backend/sdl_render/ui_metrics.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "platform/backend/sdl_render/png_size.h"
+#include "platform/backend/sdl_render/ttf_fonts.h"
+#include "platform/ui/font_metrics.h"
+#include "platform/ui/sprite_atlas.h"
+
+namespace meadow {
+namespace {
+
+class FileSpriteAtlas : public SpriteAtlas {
+public:
+    explicit FileSpriteAtlas(const AssetLookup& assets) : m_sprite(assets.sprite), m_names(assets.spriteNames) {}
+
+    std::optional<Vec2> SpriteSize(std::string_view name) const override {
+        if (auto it = m_sizes.find(name); it != m_sizes.end()) return it->second;
+        std::optional<Vec2> size;
+        if (auto path = m_sprite ? m_sprite(name) : std::nullopt) size = PngSize(*path);
+        m_sizes.emplace(std::string(name), size);
+        return size;
+    }
+    std::vector<std::string> SpriteNames() const override {
+        return m_names ? m_names() : std::vector<std::string>{};
+    }
+
+private:
+    AssetLookup::Finder m_sprite;
+    std::function<std::vector<std::string>()> m_names;
+    mutable std::map<std::string, std::optional<Vec2>, std::less<>> m_sizes;
+};
+
+class TtfFontMetrics : public FontMetrics {
+public:
+    explicit TtfFontMetrics(const std::filesystem::path& fontFolder) : m_fonts(FindAndika(fontFolder)) {}
+
+    float Measure(std::string_view utf8, float size, bool bold) const override {
+        if (!m_fonts.ok()) return m_fallback.Measure(utf8, size, bold);
+        // Measured at a whole pixel size and scaled, as the renderer draws it.
+        const int pixels = std::max(1, static_cast<int>(std::lround(size)));
+        return m_fonts.Measure(utf8, pixels, bold).x * (size / static_cast<float>(pixels));
+    }
+
+private:
+    mutable TtfFonts m_fonts;
+    ApproximateFontMetrics m_fallback;
+};
+
+}  // namespace
+
+void InstallUiMetrics(World& world, const AssetLookup& assets) {
+    SpriteAtlas::Install(world, std::make_shared<FileSpriteAtlas>(assets));
+    FontMetrics::Install(world, std::make_shared<TtfFontMetrics>(assets.fontFolder));
+}
+
+}  // namespace meadow

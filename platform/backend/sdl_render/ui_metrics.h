@@ -1,0 +1,14 @@
+#pragma once
+// Backs the UI's sprite sizes and text widths with the real files: PNG sizes from the asset
+// folder and Andika's metrics through SDL_ttf, so labels lay out as they are drawn.
+
+#include <memory>
+
+#include "platform/backend/sdl_render/asset_lookup.h"
+#include "platform/core/world.h"
+
+namespace meadow {
+
+void InstallUiMetrics(World& world, const AssetLookup& assets);
+
+}  // namespace meadow

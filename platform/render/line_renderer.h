@@ -1,0 +1,46 @@
+#pragma once
+// A polyline drawn as a stroke with round joins and caps (see line_mesh.h). Widths are world
+// units whatever the transform's scale; with useWorldSpace false the points are in the object's
+// local space and follow its transform. "foreground" as the sorting layer draws above the UI.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/render/drawable.h"
+#include "platform/render/line_mesh.h"
+
+namespace meadow {
+
+class LineRenderer : public Component, public Drawable {
+public:
+    std::string material;  // a texture resource path; empty draws plain colour
+    float startWidth = 0.1f;
+    float endWidth = 0.1f;
+    Color startColor = Color::White();
+    Color endColor = Color::White();
+    bool useWorldSpace = true;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    int positionCount() const { return static_cast<int>(m_positions.size()); }
+    // Keeps the first points; new ones start at the origin.
+    void SetPositionCount(int count);
+    // An index outside 0..positionCount-1 is ignored (and logged once).
+    void SetPosition(int index, Vec3 position);
+    Vec3 GetPosition(int index) const;
+    void SetPositions(std::vector<Vec3> positions);
+    const std::vector<Vec3>& positions() const { return m_positions; }
+
+    // The stroke's triangles in world space, as it draws.
+    void BuildWorldMesh(MeshData& out) const;
+
+    void CollectDraws(DrawCollector& collector) override;
+    int drawDepth() const override { return sortingOrder; }
+
+private:
+    std::vector<Vec3> m_positions;
+    MeshData m_mesh;  // reused from frame to frame
+};
+
+}  // namespace meadow

@@ -1,0 +1,245 @@
+#include "platform/testing/driver.h"
+
+#include <algorithm>
+#include <random>
+
+#include "platform/backend/headless/headless_runner.h"
+#include "platform/core/clock.h"
+#include "platform/core/random.h"
+#include "platform/core/shared_state.h"
+#include "platform/io/data_folder.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/label.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/ui_root.h"
+#include "platform/ui/widget.h"
+
+namespace meadow::testing {
+namespace {
+
+// Every game the driver starts sees the same day and time, so clock-seeded shuffles repeat.
+constexpr LocalDateTime kFixedNow{2026, 3, 14, 10, 0, 0, 250};
+
+std::filesystem::path FreshFolder() {
+    std::random_device entropy;
+    for (;;) {
+        auto candidate = std::filesystem::temp_directory_path() /
+                         ("crayon-meadow-driver-" + std::to_string(entropy()) + std::to_string(entropy()));
+        if (std::filesystem::create_directory(candidate)) return candidate;
+    }
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options) : m_options(std::move(options)) {
+    m_dataDir = m_options.dataDir;
+    if (m_dataDir.empty()) {
+        m_dataDir = FreshFolder();
+        m_ownsDataDir = true;
+    }
+    DataFolder::SetOverride(m_dataDir);
+    WallClock::SetFixed(kFixedNow);
+    Random::SeedShared(m_options.seed);
+    ResetSharedState();
+    m_world = std::make_unique<World>();
+    HeadlessOptions headless;
+    headless.step = m_options.step;
+    headless.screenSize = m_options.screenSize;
+    m_runner = std::make_unique<HeadlessRunner>(*m_world, headless);
+    if (m_options.registerScenes) m_options.registerScenes(*m_world);
+    if (!m_options.scene.empty()) m_world->LoadSceneNow(m_options.scene);
+}
+
+Driver::~Driver() {
+    m_runner.reset();
+    m_world.reset();
+    ResetSharedState();
+    WallClock::SetFixed(std::nullopt);
+    if (m_ownsDataDir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dataDir, ignored);
+    }
+}
+
+World& Driver::world() { return *m_world; }
+
+bool Driver::Fail(std::string why) {
+    m_lastError = std::move(why);
+    return false;
+}
+
+// --- coordinates
+
+float Driver::PixelsPerUnit() const {
+    for (auto& root : m_world->roots())
+        if (auto* ui = root->GetComponent<UIRoot>()) return ui->pixelsPerUnit();
+    return m_world->screenSize().y / kUIHeight;
+}
+
+Vec2 Driver::ToScreen(Vec2 ui) const {
+    const Vec2 screen = m_world->screenSize();
+    return {screen.x / 2 + ui.x * PixelsPerUnit(), screen.y / 2 + ui.y * PixelsPerUnit()};
+}
+
+Vec2 Driver::ToUi(Vec2 pixels) const {
+    const Vec2 screen = m_world->screenSize();
+    const float k = PixelsPerUnit();
+    return {(pixels.x - screen.x / 2) / k, (pixels.y - screen.y / 2) / k};
+}
+
+// --- acting
+
+void Driver::Press(Vec2 ui) {
+    m_pointer = ui;
+    m_world->input().PushPointerDown(ToScreen(ui));
+    Frames(1);
+}
+
+void Driver::Move(Vec2 ui) {
+    m_pointer = ui;
+    m_world->input().PushPointerMove(ToScreen(ui));
+    Frames(1);
+}
+
+void Driver::Release() {
+    m_world->input().PushPointerUp(ToScreen(m_pointer));
+    Frames(1);
+}
+
+void Driver::Tap(Vec2 ui) {
+    Press(ui);
+    Release();
+}
+
+bool Driver::Tap(std::string_view path) {
+    auto point = UiPointOf(path);
+    if (!point) return false;
+    Tap(*point);
+    return true;
+}
+
+bool Driver::Drag(const Target& from, const Target& to, double seconds) {
+    auto a = Resolve(from), b = Resolve(to);
+    if (!a || !b) return false;
+    Press(*a->point);
+    const int frames = std::max(1, static_cast<int>(seconds / m_options.step + 0.5));
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        Move(*a->point + (*b->point - *a->point) * t);
+    }
+    Release();
+    return true;
+}
+
+void Driver::Back() {
+    m_world->input().PushBack();
+    Frames(1);
+}
+
+void Driver::Advance(double seconds) { m_runner->Advance(seconds); }
+
+void Driver::Frames(int count) { m_runner->StepFrames(count); }
+
+// --- reading
+
+GameObject* Driver::Find(std::string_view path) const { return m_world->Find(path, true); }
+
+bool Driver::IsActive(std::string_view path) const {
+    GameObject* o = Find(path);
+    return o && o->activeInHierarchy();
+}
+
+std::optional<Vec3> Driver::LocalPosition(std::string_view path) const {
+    if (GameObject* o = Find(path)) return o->transform().localPosition();
+    return std::nullopt;
+}
+
+std::optional<Vec3> Driver::LocalScale(std::string_view path) const {
+    if (GameObject* o = Find(path)) return o->transform().localScale();
+    return std::nullopt;
+}
+
+std::optional<float> Driver::Alpha(std::string_view path) const {
+    GameObject* o = Find(path);
+    if (!o) return std::nullopt;
+    float alpha = 1;
+    for (GameObject* at = o; at; at = at->parentObject()) {
+        if (auto* widget = at->GetComponent<Widget>()) alpha *= widget->alpha();
+        if (auto* panel = at->GetComponent<Panel>()) alpha *= panel->alpha();
+    }
+    return alpha;
+}
+
+std::optional<std::string> Driver::Text(std::string_view path) const {
+    GameObject* o = Find(path);
+    if (!o) return std::nullopt;
+    auto* label = o->GetComponent<Label>();
+    if (!label) label = o->GetComponentInChildren<Label>(true);
+    if (!label) return std::nullopt;
+    return label->text();
+}
+
+std::optional<std::string> Driver::SpriteName(std::string_view path) const {
+    GameObject* o = Find(path);
+    if (!o) return std::nullopt;
+    auto* sprite = o->GetComponent<Sprite>();
+    if (!sprite) return std::nullopt;
+    return sprite->spriteName();
+}
+
+std::optional<Vec2> Driver::UiPointOf(std::string_view path) const {
+    GameObject* o = Find(path);
+    auto* self = const_cast<Driver*>(this);
+    if (!o) {
+        self->Fail("there is no object \"" + std::string(path) + "\"");
+        return std::nullopt;
+    }
+    if (!o->activeInHierarchy()) {
+        self->Fail("\"" + std::string(path) + "\" is hidden");
+        return std::nullopt;
+    }
+    std::optional<Vec2> screen;
+    if (auto* collider = o->GetComponent<Collider>()) {
+        Vec3 lo, hi;
+        collider->WorldBounds(lo, hi);
+        screen = WorldToScreen(*m_world, o->layer(), (lo + hi) * 0.5f);
+    } else {
+        screen = ScreenCenterOf(*o);
+    }
+    if (!screen) {
+        self->Fail("no camera shows \"" + std::string(path) + "\"");
+        return std::nullopt;
+    }
+    return ToUi(*screen);
+}
+
+std::optional<Target> Driver::Resolve(const Target& target) const {
+    if (target.point) return target;
+    auto point = UiPointOf(target.path);
+    if (!point) return std::nullopt;
+    return Target{target.path, point};
+}
+
+double Driver::Now() const { return m_world->time().time(); }
+
+std::vector<HeardSound> Driver::HeardSince(double gameTime) const {
+    // A small margin: a clip started in the frame that began a window counts for it.
+    return m_runner->audio().HeardSince(gameTime - 1e-6);
+}
+
+bool Driver::Heard(std::string_view clipPath, double sinceGameTime) const {
+    for (const HeardSound& s : HeardSince(sinceGameTime))
+        if (s.path == clipPath) return true;
+    return false;
+}
+
+bool Driver::Screenshot(const std::filesystem::path& png) {
+    if (!png.parent_path().empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(png.parent_path(), ignored);
+    }
+    return m_runner->SaveScreenshot(png);
+}
+
+}  // namespace meadow::testing
