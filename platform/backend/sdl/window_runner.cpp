@@ -83,6 +83,13 @@ bool WindowLoop::Open() {
     m_frame = std::make_unique<FrameRenderer>(m_renderer.get(), m_options.assets, *m_fonts);
     StartAudio();
     Services::Shared().SetAlertDialog(std::make_unique<SdlAlertDialog>(m_window.get(), Services::Shared().Queue()));
+    // Work posted from any thread (a finished fetch) wakes the sleeping loop.
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    Services::Shared().Queue().SetWakeHook([wakeEvent] {
+        SDL_Event wake{};
+        wake.type = wakeEvent;
+        SDL_PushEvent(&wake);
+    });
     Layout();
     return true;
 }
@@ -101,7 +108,10 @@ void WindowLoop::StartAudio() {
 
 WindowLoop::~WindowLoop() {
     // The alert holds the window; the audio device must close before SDL does.
-    if (m_window) Services::Shared().SetAlertDialog(std::make_unique<ScriptedAlertDialog>(Services::Shared().Queue()));
+    if (m_window) {
+        Services::Shared().Queue().SetWakeHook({});
+        Services::Shared().SetAlertDialog(std::make_unique<ScriptedAlertDialog>(Services::Shared().Queue()));
+    }
     Audio::SetDevice(nullptr);
     m_frame.reset();
     m_fonts.reset();
@@ -111,9 +121,10 @@ WindowLoop::~WindowLoop() {
 }
 
 void WindowLoop::Layout() {
+    // The window's own size: the software renderer's output only follows at its next frame.
+    // No high-DPI request, so window points and pixels are the same.
     int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(m_renderer.get(), &outputWidth, &outputHeight);
-    // No high-DPI request: window points and output pixels are the same.
+    SDL_GetWindowSizeInPixels(m_window.get(), &outputWidth, &outputHeight);
     m_area = Letterbox(outputWidth, outputHeight);
     m_pointer.SetWindow(m_area, outputWidth, outputHeight);
     m_world.SetScreenSize({static_cast<float>(m_area.width), static_cast<float>(m_area.height)});
@@ -175,7 +186,7 @@ void WindowLoop::Run() {
     while (true) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event);
-        if (m_quit || services.QuitRequested()) break;
+        if (m_quit) break;
         if (Paused()) {
             // Time in the background is not game time.
             Sleep(pacing.heartbeat);
@@ -188,6 +199,7 @@ void WindowLoop::Run() {
         last = frameStart;
         services.Queue().Drain();
         m_world.Step(step);
+        if (services.QuitRequested()) break;  // asked for during this frame, which need not be drawn
         m_frame->Render(BuildFrame(m_world), {m_area.x, m_area.y, m_area.width, m_area.height});
         SDL_RenderPresent(m_renderer.get());
 

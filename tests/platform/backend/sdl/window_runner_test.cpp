@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/audio.h"
@@ -98,8 +99,28 @@ TEST_F(WindowRunnerTest, SleepsWhileNothingIsDueAndWakesOnTimeForADelayedCall) {
     EXPECT_LT(world.time().time(), 0.6);
     EXPECT_GT(open, 0.45);
     EXPECT_LT(open, 1.5);
-    // A frame to start, one to wake for the call, and a heartbeat or so; not 30.
-    EXPECT_LE(probe->frames, 6);
+    // A frame to start and one to wake for the call; not 30.
+    EXPECT_LE(probe->frames, 4);
+}
+
+TEST_F(WindowRunnerTest, WorkPostedFromAnotherThreadWakesTheSleepingLoop) {
+    std::thread worker;
+    std::chrono::steady_clock::time_point posted, ran;
+    probe->everyFrame = [&](Probe& p) {
+        if (p.frames != 1) return;
+        worker = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            posted = std::chrono::steady_clock::now();
+            Services::Shared().Queue().Post([&] {
+                ran = std::chrono::steady_clock::now();
+                PushQuit();
+            });
+        });
+    };
+    Run();
+    worker.join();
+    EXPECT_LT(std::chrono::duration<double>(ran - posted).count(), 0.1);
+    EXPECT_LE(probe->frames, 3);
 }
 
 TEST_F(WindowRunnerTest, DrawsEveryFrameWhenSomethingAnimates) {
@@ -146,8 +167,8 @@ SDL_Window* OpenWindow() {
 
 TEST_F(WindowRunnerTest, AResizedWindowResizesTheGameArea) {
     probe->everyFrame = [](Probe& p) {
-        if (p.frames == 2) SDL_SetWindowSize(OpenWindow(), 300, 300);
-        if (p.frames == 4) PushQuit();
+        if (p.frames == 1) SDL_SetWindowSize(OpenWindow(), 300, 300);
+        if (p.screens.size() == 2) PushQuit();
     };
     Run();
     // Square: bars above and below a 4:3 game area.
