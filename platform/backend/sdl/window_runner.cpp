@@ -15,6 +15,7 @@
 #include "platform/io/log.h"
 #include "platform/render/draw_collector.h"
 #include "platform/services/scripted_alert_dialog.h"
+#include "platform/ui/text_entry.h"
 #include "platform/services/services.h"
 
 namespace meadow {
@@ -150,7 +151,7 @@ void WindowLoop::HandleWindow(const SDL_WindowEvent& event) {
 }
 
 void WindowLoop::Handle(const SDL_Event& event) {
-    const TextEntryHook& text = m_options.textEntry;
+    TextEntry& text = TextEntry::Of(m_world);
     switch (event.type) {
         case SDL_QUIT: m_quit = true; return;
         case SDL_WINDOWEVENT: HandleWindow(event.window); return;
@@ -158,13 +159,12 @@ void WindowLoop::Handle(const SDL_Event& event) {
         case SDL_APP_DIDENTERBACKGROUND: SetPaused(true, m_minimised); return;
         case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND: SetPaused(false, m_minimised); return;
-        case SDL_TEXTINPUT:
-            if (text.typed) text.typed(event.text.text);
-            return;
+        case SDL_TEXTINPUT: text.Push(event.text.text); return;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_BACKSPACE && text.erased) text.erased();
-            if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) && text.submitted)
-                text.submitted();
+            if (!text.active()) break;
+            if (event.key.keysym.sym == SDLK_BACKSPACE) text.Backspace();
+            if (!event.key.repeat && (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER))
+                text.Submit();
             break;
         default: break;
     }
@@ -200,6 +200,10 @@ void WindowLoop::Run() {
         services.Queue().Drain();
         m_world.Step(step);
         if (services.QuitRequested()) break;  // asked for during this frame, which need not be drawn
+        // Text input (and a phone's on-screen keyboard) only while a text field has the focus.
+        const bool typing = TextEntry::Of(m_world).active();
+        if (typing && !SDL_IsTextInputActive()) SDL_StartTextInput();
+        if (!typing && SDL_IsTextInputActive()) SDL_StopTextInput();
         m_frame->Render(BuildFrame(m_world), {m_area.x, m_area.y, m_area.width, m_area.height});
         SDL_RenderPresent(m_renderer.get());
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/backend/sdl/window_runner.h"
 #include "platform/services/services.h"
+#include "platform/ui/label.h"
+#include "platform/ui/text_input.h"
 #include "tests/platform/backend/support/test_assets.h"
 
 namespace meadow {
@@ -163,6 +166,46 @@ SDL_Window* OpenWindow() {
     for (Uint32 id = 1; id < 1000; ++id)
         if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
     return nullptr;
+}
+
+TEST_F(WindowRunnerTest, TypingGoesToTheFocusedTextInputWhileItHasTheFocus) {
+    GameObject& field = world.CreateObject("name");
+    field.AddComponent<Label>();
+    auto* input = field.AddComponent<TextInput>();
+    std::vector<std::string> submitted;
+    input->onSubmit.Add([&](const std::string& text) { submitted.push_back(text); });
+    std::vector<bool> textInputOn;
+    probe->everyFrame = [&](Probe& p) {
+        if (p.frames == 1) input->Select();
+        textInputOn.push_back(SDL_IsTextInputActive() == SDL_TRUE);
+    };
+    auto typed = [](const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+        return e;
+    };
+    auto key = [](SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        return e;
+    };
+    At(50, typed("ab"));
+    At(80, key(SDLK_BACKSPACE));
+    At(110, typed("c\xc3\xa9"));
+    At(140, key(SDLK_RETURN));
+    At(200, key(SDLK_a));  // one more frame, to see the text input off
+    At(250, [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        return quit;
+    }());
+    Run();
+    EXPECT_EQ(submitted, (std::vector<std::string>{"ac\xc3\xa9"}));
+    ASSERT_GE(textInputOn.size(), 3u);
+    EXPECT_TRUE(textInputOn[1]);       // focused in frame 1: on from the frame after
+    EXPECT_FALSE(textInputOn.back());  // enter gave the focus up
 }
 
 TEST_F(WindowRunnerTest, AResizedWindowResizesTheGameArea) {
