@@ -48,7 +48,9 @@ void ParticleSystem::Stop() { m_planned.resize(m_emitted); }
 void ParticleSystem::Clear() { m_particles.clear(); }
 
 void ParticleSystem::Update() {
-    if (IsAlive()) Advance(gameObject().world().time().deltaTime());
+    if (!IsAlive()) return;
+    Advance(gameObject().world().time().deltaTime());
+    gameObject().world().RequestNextFrame();  // moving: a windowed main loop must not sleep
 }
 
 void ParticleSystem::Advance(float seconds) {

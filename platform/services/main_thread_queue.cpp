@@ -3,8 +3,18 @@
 namespace meadow {
 
 void MainThreadQueue::Post(Task task) {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(m_mutex);
+        m_pending.push_back(std::move(task));
+        wake = m_wake;
+    }
+    if (wake) wake();
+}
+
+void MainThreadQueue::SetWakeHook(std::function<void()> wake) {
     std::lock_guard lock(m_mutex);
-    m_pending.push_back(std::move(task));
+    m_wake = std::move(wake);
 }
 
 std::size_t MainThreadQueue::Drain() {

@@ -104,6 +104,8 @@ void SpriteAnimation::Update() {
         }
         ShowFrame();
     }
+    // A windowed main loop that sleeps while nothing moves wakes for the next picture.
+    gameObject().world().RequestWakeAfter(frameTime - m_elapsed);
 }
 
 }  // namespace meadow

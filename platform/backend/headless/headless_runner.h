@@ -55,16 +55,13 @@ public:
 
     World& world() { return m_world; }
     RecordingAudioDevice& audio() { return *m_audio; }
-    // Measures text as the screenshots draw it.
-    TtfFonts& fonts() { return m_fonts; }
     const std::vector<FrameRecord>& frames() const { return m_frames; }
-    const HeadlessOptions& options() const { return m_options; }
 
 private:
     World& m_world;
     HeadlessOptions m_options;
     RecordingAudioDevice* m_audio;  // owned by Audio while this runner lives
-    TtfFonts m_fonts;
+    TtfFonts m_fonts;  // the screenshots' labels
     std::unique_ptr<SoftwareCanvas> m_canvas;
     std::vector<FrameRecord> m_frames;
 };

@@ -6,7 +6,7 @@ namespace meadow {
 struct FramePacing {
     double maxStep = 0.1;         // a longer stall (a slow load, a debugger) is not game time
     double minFrame = 1.0 / 60;   // frames closer than this wait, in case vsync does not hold them
-    double heartbeat = 0.5;       // the longest sleep, for work posted from other threads
+    double heartbeat = 5;         // the longest sleep: a safety net, as events and posted work wake the loop
 };
 
 // Seconds of game time for a frame: the stall part clamped, the time spent asleep because nothing

@@ -15,6 +15,7 @@
 #include "platform/io/log.h"
 #include "platform/render/draw_collector.h"
 #include "platform/services/scripted_alert_dialog.h"
+#include "platform/ui/text_entry.h"
 #include "platform/services/services.h"
 
 namespace meadow {
@@ -83,6 +84,13 @@ bool WindowLoop::Open() {
     m_frame = std::make_unique<FrameRenderer>(m_renderer.get(), m_options.assets, *m_fonts);
     StartAudio();
     Services::Shared().SetAlertDialog(std::make_unique<SdlAlertDialog>(m_window.get(), Services::Shared().Queue()));
+    // Work posted from any thread (a finished fetch) wakes the sleeping loop.
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    Services::Shared().Queue().SetWakeHook([wakeEvent] {
+        SDL_Event wake{};
+        wake.type = wakeEvent;
+        SDL_PushEvent(&wake);
+    });
     Layout();
     return true;
 }
@@ -101,7 +109,10 @@ void WindowLoop::StartAudio() {
 
 WindowLoop::~WindowLoop() {
     // The alert holds the window; the audio device must close before SDL does.
-    if (m_window) Services::Shared().SetAlertDialog(std::make_unique<ScriptedAlertDialog>(Services::Shared().Queue()));
+    if (m_window) {
+        Services::Shared().Queue().SetWakeHook({});
+        Services::Shared().SetAlertDialog(std::make_unique<ScriptedAlertDialog>(Services::Shared().Queue()));
+    }
     Audio::SetDevice(nullptr);
     m_frame.reset();
     m_fonts.reset();
@@ -111,9 +122,10 @@ WindowLoop::~WindowLoop() {
 }
 
 void WindowLoop::Layout() {
+    // The window's own size: the software renderer's output only follows at its next frame.
+    // No high-DPI request, so window points and pixels are the same.
     int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(m_renderer.get(), &outputWidth, &outputHeight);
-    // No high-DPI request: window points and output pixels are the same.
+    SDL_GetWindowSizeInPixels(m_window.get(), &outputWidth, &outputHeight);
     m_area = Letterbox(outputWidth, outputHeight);
     m_pointer.SetWindow(m_area, outputWidth, outputHeight);
     m_world.SetScreenSize({static_cast<float>(m_area.width), static_cast<float>(m_area.height)});
@@ -139,7 +151,7 @@ void WindowLoop::HandleWindow(const SDL_WindowEvent& event) {
 }
 
 void WindowLoop::Handle(const SDL_Event& event) {
-    const TextEntryHook& text = m_options.textEntry;
+    TextEntry& text = TextEntry::Of(m_world);
     switch (event.type) {
         case SDL_QUIT: m_quit = true; return;
         case SDL_WINDOWEVENT: HandleWindow(event.window); return;
@@ -147,13 +159,12 @@ void WindowLoop::Handle(const SDL_Event& event) {
         case SDL_APP_DIDENTERBACKGROUND: SetPaused(true, m_minimised); return;
         case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND: SetPaused(false, m_minimised); return;
-        case SDL_TEXTINPUT:
-            if (text.typed) text.typed(event.text.text);
-            return;
+        case SDL_TEXTINPUT: text.Push(event.text.text); return;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_BACKSPACE && text.erased) text.erased();
-            if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) && text.submitted)
-                text.submitted();
+            if (!text.active()) break;
+            if (event.key.keysym.sym == SDLK_BACKSPACE) text.Backspace();
+            if (!event.key.repeat && (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER))
+                text.Submit();
             break;
         default: break;
     }
@@ -175,7 +186,7 @@ void WindowLoop::Run() {
     while (true) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event);
-        if (m_quit || services.QuitRequested()) break;
+        if (m_quit) break;
         if (Paused()) {
             // Time in the background is not game time.
             Sleep(pacing.heartbeat);
@@ -188,6 +199,11 @@ void WindowLoop::Run() {
         last = frameStart;
         services.Queue().Drain();
         m_world.Step(step);
+        if (services.QuitRequested()) break;  // asked for during this frame, which need not be drawn
+        // Text input (and a phone's on-screen keyboard) only while a text field has the focus.
+        const bool typing = TextEntry::Of(m_world).active();
+        if (typing && !SDL_IsTextInputActive()) SDL_StartTextInput();
+        if (!typing && SDL_IsTextInputActive()) SDL_StopTextInput();
         m_frame->Render(BuildFrame(m_world), {m_area.x, m_area.y, m_area.width, m_area.height});
         SDL_RenderPresent(m_renderer.get());
 

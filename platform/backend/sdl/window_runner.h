@@ -1,15 +1,14 @@
 #pragma once
 // Runs a world in a window until it is closed: real-time steps, the game area letterboxed in the
-// window, mouse and touch as the primary pointer, SDL_mixer sound, and sleep while nothing moves.
+// window, mouse and touch as the primary pointer, typing into the UI's focused text input,
+// SDL_mixer sound, the message-box alert, and sleep while nothing moves.
 //
 //   World world; ... register and load the first scene ...
 //   WindowOptions window;
 //   window.fullscreen = options.fullscreen;
 //   return RunInWindow(world, window);
 
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "platform/backend/sdl/frame_pacing.h"
 #include "platform/backend/sdl_render/asset_lookup.h"
@@ -18,19 +17,11 @@
 
 namespace meadow {
 
-// Hook for the UI's text entry: SDL's text input while the game runs (wired by the app).
-struct TextEntryHook {
-    std::function<void(std::string_view utf8)> typed;
-    std::function<void()> erased;     // Backspace
-    std::function<void()> submitted;  // Return
-};
-
 struct WindowOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;  // the desktop's resolution, no mode change
     std::string title = "Crayon Meadow";
     AssetLookup assets = AssetsOf(Resources::Shared());
-    TextEntryHook textEntry;
     FramePacing pacing;
     bool sleepWhenIdle = true;  // off: draw every frame (for comparing)
 };

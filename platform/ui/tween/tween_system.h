@@ -17,6 +17,8 @@ public:
 
     void OnTweens(World& world) override;
     std::size_t playingCount() const { return m_playing.size() - m_holes; }
+    // Playing tweens move every frame: a windowed main loop must not sleep.
+    bool Animating(const World&) const override { return playingCount() > 0; }
 
     void Add(Tweener& tween);
     void Remove(Tweener& tween);

@@ -54,5 +54,26 @@ TEST(MainThreadQueueTest, WorkPostedWhileDrainingWaitsForTheNextFrame) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST(MainThreadQueueTest, TheWakeHookRunsOncePerPostWithTheWorkAlreadyQueued) {
+    MainThreadQueue queue;
+    std::size_t drainedByHook = 0;
+    int wakes = 0;
+    queue.SetWakeHook([&] {
+        ++wakes;
+        drainedByHook += queue.Drain();  // the loop it wakes finds the task there
+    });
+    int ran = 0;
+    queue.Post([&] { ++ran; });
+    std::thread([&] { queue.Post([&] { ++ran; }); }).join();
+    EXPECT_EQ(wakes, 2);
+    EXPECT_EQ(drainedByHook, 2u);
+    EXPECT_EQ(ran, 2);
+
+    queue.SetWakeHook({});
+    queue.Post([] {});
+    EXPECT_EQ(wakes, 2);
+    EXPECT_EQ(queue.Drain(), 1u);
+}
+
 }  // namespace
 }  // namespace meadow

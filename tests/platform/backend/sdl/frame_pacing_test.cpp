@@ -34,8 +34,8 @@ TEST(FramePacing, SleepsUntilTheWorldIsDueButNotPastTheHeartbeatOrUnderAFrame) {
         {0, 0.004, 1.0 / 60 - 0.004},  // animating: hold the frame rate
         {0, 0.03, 0},                  // a slow frame: go straight on
         {0.2, 0.004, 0.2},             // a timer due
-        {kNever, 0.004, 0.5},          // nothing due: the heartbeat
-        {3.0, 0.004, 0.5},
+        {kNever, 0.004, 5},            // nothing due: the heartbeat
+        {7.0, 0.004, 5},
     };
     for (const Case& c : cases) EXPECT_NEAR(SleepSeconds(c.wake, c.frame, pacing), c.sleep, 1e-12) << c.wake;
 }

@@ -3,12 +3,16 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/backend/sdl/window_runner.h"
 #include "platform/services/services.h"
+#include "platform/ui/label.h"
+#include "platform/ui/text_input.h"
 #include "tests/platform/backend/support/test_assets.h"
 
 namespace meadow {
@@ -54,6 +58,8 @@ protected:
         // No display, no sound card: SDL's offscreen window, software renderer and dummy audio.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        // The window's pixels in plain memory: no GL behind the software renderer (Mesa leaks at exit).
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0);
         options.width = 320;
@@ -96,8 +102,28 @@ TEST_F(WindowRunnerTest, SleepsWhileNothingIsDueAndWakesOnTimeForADelayedCall) {
     EXPECT_LT(world.time().time(), 0.6);
     EXPECT_GT(open, 0.45);
     EXPECT_LT(open, 1.5);
-    // A frame to start, one to wake for the call, and a heartbeat or so; not 30.
-    EXPECT_LE(probe->frames, 6);
+    // A frame to start and one to wake for the call; not 30.
+    EXPECT_LE(probe->frames, 4);
+}
+
+TEST_F(WindowRunnerTest, WorkPostedFromAnotherThreadWakesTheSleepingLoop) {
+    std::thread worker;
+    std::chrono::steady_clock::time_point posted, ran;
+    probe->everyFrame = [&](Probe& p) {
+        if (p.frames != 1) return;
+        worker = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            posted = std::chrono::steady_clock::now();
+            Services::Shared().Queue().Post([&] {
+                ran = std::chrono::steady_clock::now();
+                PushQuit();
+            });
+        });
+    };
+    Run();
+    worker.join();
+    EXPECT_LT(std::chrono::duration<double>(ran - posted).count(), 0.1);
+    EXPECT_LE(probe->frames, 3);
 }
 
 TEST_F(WindowRunnerTest, DrawsEveryFrameWhenSomethingAnimates) {
@@ -142,10 +168,50 @@ SDL_Window* OpenWindow() {
     return nullptr;
 }
 
+TEST_F(WindowRunnerTest, TypingGoesToTheFocusedTextInputWhileItHasTheFocus) {
+    GameObject& field = world.CreateObject("name");
+    field.AddComponent<Label>();
+    auto* input = field.AddComponent<TextInput>();
+    std::vector<std::string> submitted;
+    input->onSubmit.Add([&](const std::string& text) { submitted.push_back(text); });
+    std::vector<bool> textInputOn;
+    probe->everyFrame = [&](Probe& p) {
+        if (p.frames == 1) input->Select();
+        textInputOn.push_back(SDL_IsTextInputActive() == SDL_TRUE);
+    };
+    auto typed = [](const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+        return e;
+    };
+    auto key = [](SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        return e;
+    };
+    At(50, typed("ab"));
+    At(80, key(SDLK_BACKSPACE));
+    At(110, typed("c\xc3\xa9"));
+    At(140, key(SDLK_RETURN));
+    At(200, key(SDLK_a));  // one more frame, to see the text input off
+    At(250, [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        return quit;
+    }());
+    Run();
+    EXPECT_EQ(submitted, (std::vector<std::string>{"ac\xc3\xa9"}));
+    ASSERT_GE(textInputOn.size(), 3u);
+    EXPECT_TRUE(textInputOn[1]);       // focused in frame 1: on from the frame after
+    EXPECT_FALSE(textInputOn.back());  // enter gave the focus up
+}
+
 TEST_F(WindowRunnerTest, AResizedWindowResizesTheGameArea) {
     probe->everyFrame = [](Probe& p) {
-        if (p.frames == 2) SDL_SetWindowSize(OpenWindow(), 300, 300);
-        if (p.frames == 4) PushQuit();
+        if (p.frames == 1) SDL_SetWindowSize(OpenWindow(), 300, 300);
+        if (p.screens.size() == 2) PushQuit();
     };
     Run();
     // Square: bars above and below a 4:3 game area.
