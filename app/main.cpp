@@ -36,7 +36,10 @@ public:
 
     void Update() override {
         World& world = gameObject().world();
-        if (world.time().frameCount() < 2) return;
+        if (world.time().frameCount() < 2) {
+            world.RequestNextFrame();
+            return;
+        }
         if (reportStartup) {
             reportStartup = false;
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
@@ -45,7 +48,12 @@ public:
             std::printf("first frame presented after %lld ms\n", static_cast<long long>(ms));
             std::fflush(stdout);
         }
-        if (quitAfter && world.time().time() >= *quitAfter) Services::Shared().Quit();
+        if (!quitAfter) return;
+        const double left = *quitAfter - world.time().time();
+        if (left <= 0)
+            Services::Shared().Quit();
+        else
+            world.RequestWakeAfter(left);  // a still window sleeps; wake it in time
     }
 };
 
