@@ -11,7 +11,11 @@
 #include "data/content/transforms_manager.h"
 #include "tests/data/content/catalogue_fixture.h"
 
-namespace meadow::testing {
+namespace meadow {
+
+void PrintTo(const Vec3& v, std::ostream* out) { *out << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+
+namespace testing {
 namespace {
 
 using Ids = std::vector<std::string>;
@@ -22,6 +26,7 @@ class CardCatalogues : public CatalogueTest {};
 
 struct Level {
     const char* name;
+    friend void PrintTo(const Level& c, std::ostream* out) { *out << c.name; }
     const Dificulty::CardList& (Dificulty::*cards)();
     const DificultyTransform::SlotList& (DificultyTransform::*slots)();
 };
@@ -79,6 +84,7 @@ TEST_F(CardCatalogues, LevelListsAreBuiltOnceEmptyWhenAbsentAndViewTheirElements
 
 struct ObjectsCase {
     const char* name;
+    friend void PrintTo(const ObjectsCase& c, std::ostream* out) { *out << c.name; }
     const char* csv;
     Ids expected;
 };
@@ -115,6 +121,7 @@ TEST_F(CardCatalogues, CardObjectsAreKeptOnceBuiltAndRetriedWhileThereAreNone) {
 
 struct VectorCase {
     const char* name;
+    friend void PrintTo(const VectorCase& c, std::ostream* out) { *out << c.name; }
     const char* text;
     Vec3 expected;
 };
@@ -139,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SlotVector,
 
 struct BadVectorCase {
     const char* name;
+    friend void PrintTo(const BadVectorCase& c, std::ostream* out) { *out << c.name; }
     std::optional<std::string> text;
 };
 
@@ -208,4 +216,5 @@ TEST_F(CardCatalogues, ItemsKeepTheArrayOrder) {
 }
 
 }  // namespace
-}  // namespace meadow::testing
+}  // namespace testing
+}  // namespace meadow

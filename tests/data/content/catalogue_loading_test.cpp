@@ -28,6 +28,7 @@ class CatalogueLoading : public CatalogueTest {};
 
 struct ContentErrorCase {
     const char* name;
+    friend void PrintTo(const ContentErrorCase& c, std::ostream* out) { *out << c.name; }
     const char* resource;
     const char* json;
     std::function<void()> use;
@@ -77,6 +78,7 @@ TEST_F(CatalogueLoading, AbsentKeysReadAsDefaults) {
 
 struct OverrideCase {
     const char* name;
+    friend void PrintTo(const OverrideCase& c, std::ostream* out) { *out << c.name; }
     const char* fileText;
     Ids expectedFirstIds;
 };
@@ -156,6 +158,7 @@ TEST_F(MissingResources, LeaveEveryCatalogueWithoutRecordsAndTheSelectionsEmpty)
 
 struct SaveCase {
     const char* name;
+    friend void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
     std::function<void()> save;
     std::function<std::size_t()> count;
 };

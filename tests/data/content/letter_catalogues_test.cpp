@@ -22,6 +22,7 @@ class LetterCatalogues : public CatalogueTest {};
 
 struct OrderCase {
     const char* name;
+    friend void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.name; }
     const char* resource;
     std::function<Ids()> ids;
     Ids expected;
@@ -68,6 +69,7 @@ TEST_F(LetterCatalogues, FreshInstallShowsEveryLetterAndListingStoresOneFlagPerL
 // One kind of record with a visibility flag: how to list all of them, the visible ones, and set one.
 struct VisibilityCase {
     const char* name;
+    friend void PrintTo(const VisibilityCase& c, std::ostream* out) { *out << c.name; }
     std::function<Ids()> all;
     std::function<Ids()> visible;
     std::function<void(const std::string& id, bool)> show;
@@ -136,6 +138,7 @@ TEST_F(LetterCatalogues, RecordsWithEqualIdsShareOneFlagUnderTheBareId) {
 
 struct LookupCase {
     const char* name;
+    friend void PrintTo(const LookupCase& c, std::ostream* out) { *out << c.name; }
     std::function<std::string()> found;  // the id found, "(null)" for none
     const char* expected;
 };
