@@ -51,6 +51,15 @@ public:
         Resource("", name ? std::optional<std::string>(*name) : std::nullopt, path);
     }
 
+    // Every card lists items, and each is in the item catalogue (whose pictures are checked there).
+    void CardItems(Card& card) {
+        const std::string usedBy = "card " + card.Id().value_or("?");
+        const auto ids = card.Objects();
+        if (!ids) return Miss("items", usedBy);
+        for (const auto& id : *ids)
+            if (!ItemsManager::GetItemById(id)) Miss("item " + id, usedBy);
+    }
+
     const std::string& missing() const { return m_missing; }
 
 private:
@@ -114,9 +123,7 @@ TEST_F(BuiltAssets, EveryPictureClipAndWordOfTheCataloguesExists) {
     ASSERT_TRUE(decks);
     for (const auto& deck : *decks)
         for (const auto* level : {&deck->EasyItems(), &deck->MediumItems(), &deck->HardItems()})
-            for (const auto& card : *level)
-                for (const auto& id : card->Objects().value_or(std::vector<std::string>{}))
-                    if (!ItemsManager::GetItemById(id)) check.Sprite(std::nullopt, "item " + id + " of card " + *card->Id());
+            for (const auto& card : *level) check.CardItems(*card);
 
     EXPECT_EQ(check.missing(), "");
 }

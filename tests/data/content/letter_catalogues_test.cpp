@@ -174,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(RealContent, Lookup, ::testing::ValuesIn(kLookups),
 
 TEST_F(LetterCatalogues, LookupsReturnTheFirstOfEqualIdsAndRecordsCarryTheirFields) {
     OverrideCatalogue("ReadAlphabets", R"({"ReadAlphabets": [
-        {"id": "B", "sq": 2, "nm": "second"}, {"id": "A", "sq": 1, "nm": "first", "ds": "A is for ant", "clipName": "a"},
+        {"id": "B", "sq": 2, "nm": "second"},
+        {"id": "A", "sq": 1, "nm": "first", "ds": "A is for ant", "clipName": "a"},
         {"id": "A", "sq": 3, "nm": "third"}]})");
     const auto letter = ReadAlphabetManager::GetReadAlphabetById("A");
     ASSERT_TRUE(letter);
