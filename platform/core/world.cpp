@@ -344,7 +344,10 @@ void World::RequestWakeAfter(double realSeconds) {
 }
 
 double World::SecondsUntilWake() const {
-    if (m_input.HasPendingEvents() || !m_requestedScene.empty()) return 0;
+    // A finger on the screen drives screens frame by frame (holds, drags, tracing) even when it
+    // keeps still, so the loop does not sleep under it.
+    if (m_input.HasPendingEvents() || m_input.GetPointer() || m_input.GetPointerUp() || !m_requestedScene.empty())
+        return 0;
     for (const auto& [type, system] : m_systems)
         if (system->Animating(*this)) return 0;
     for (const auto& ref : m_pendingStart)

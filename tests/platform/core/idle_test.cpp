@@ -101,3 +101,23 @@ TEST_F(IdleTest, AWakeRequestLastsOneFrameAndTheEarliestWins) {
 
 }  // namespace
 }  // namespace meadow
+
+namespace meadow {
+namespace {
+
+TEST(IdleWhileTouched, AFingerHeldStillKeepsFramesComingUntilItLifts) {
+    World world;
+    world.Step(1.0 / 60);
+    world.input().PushPointerDown({100, 100});
+    world.Step(1.0 / 60);
+    world.Step(1.0 / 60);  // no new events: the finger rests on the screen
+    EXPECT_EQ(world.SecondsUntilWake(), 0);
+    world.input().PushPointerUp({100, 100});
+    world.Step(1.0 / 60);
+    EXPECT_EQ(world.SecondsUntilWake(), 0);  // the frame after the release still reacts to it
+    world.Step(1.0 / 60);
+    EXPECT_TRUE(std::isinf(world.SecondsUntilWake()));
+}
+
+}  // namespace
+}  // namespace meadow
