@@ -15,7 +15,7 @@ bool AudioSource::StillPlaying(const Playing& p) const {
     return p.deviceGeneration == Audio::DeviceGeneration() && Audio::Device().IsPlaying(p.handle);
 }
 
-std::optional<AudioSource::Playing> AudioSource::Start(const AudioClip& what, float volumeScale, bool looping) {
+std::optional<AudioSource::Playing> AudioSource::StartPlayback(const AudioClip& what, float volumeScale, bool looping) {
     const ClipHandle handle = Audio::HandleFor(what);
     if (!handle) return std::nullopt;
     const PlaybackHandle playback = Audio::Device().Play(handle, m_volume * volumeScale, looping);
@@ -26,12 +26,12 @@ std::optional<AudioSource::Playing> AudioSource::Start(const AudioClip& what, fl
 void AudioSource::Play() {
     if (m_main && StillPlaying(*m_main)) Audio::Device().Stop(m_main->handle);
     m_main.reset();
-    if (clip) m_main = Start(*clip, 1, loop);
+    if (clip) m_main = StartPlayback(*clip, 1, loop);
 }
 
 void AudioSource::PlayOneShot(const ClipPtr& oneShot, float volumeScale) {
     if (!oneShot) return;
-    if (auto started = Start(*oneShot, volumeScale, false)) m_oneShots.push_back(*started);
+    if (auto started = StartPlayback(*oneShot, volumeScale, false)) m_oneShots.push_back(*started);
 }
 
 void AudioSource::Stop() {

@@ -44,7 +44,7 @@ private:
         bool loop;
     };
 
-    std::optional<Playing> Start(const AudioClip& what, float volumeScale, bool looping);
+    std::optional<Playing> StartPlayback(const AudioClip& what, float volumeScale, bool looping);
     bool StillPlaying(const Playing& p) const;
     double Now() const;
 

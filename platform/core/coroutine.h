@@ -10,6 +10,8 @@ using std::noop_coroutine;
 using std::suspend_always;
 }  // namespace meadow::coro
 #else
+// clang 14 warns that the experimental header will go; it is the only one its libc++ has.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 #include <experimental/coroutine>
 namespace meadow::coro {
 using std::experimental::coroutine_handle;
