@@ -108,6 +108,7 @@ ScrollView& AddScrollView(GameObject& parent, const std::string& name, Vec3 at, 
     panel->clipping = true;
     panel->regionSize = size;
 
+    // Level with the rows, under them by depth, so taps on a row reach the row.
     Widget& backdrop = AddContainer(viewObject, "Backdrop", {}, size);
     backdrop.depth = look::kBackgroundDepth;
     ResizeCollider(backdrop);

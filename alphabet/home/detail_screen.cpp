@@ -12,7 +12,8 @@
 namespace meadow {
 namespace {
 
-constexpr int kReadRowMargin = 40;
+// Rows stay inside the background's shadow and border.
+constexpr int kReadRowMargin = 120;
 constexpr int kReadRowHeight = 100;
 constexpr int kWriteRowWidth = 190 - 10;
 constexpr int kWriteRowHeight = 110;
@@ -32,7 +33,8 @@ void BuildList(Table* grid, const Template& rowTemplate, const std::optional<Rec
         GameObject* row = world.Instantiate(rowTemplate, &grid->transform());
         if (!row) return;
         row->transform().SetLocalScale({1, 1, 1});
-        row->transform().SetLocalPosition({0, 0, 1});
+        // Level with the panel: taps are found along the view axis, and the panel's blocker is at 0.
+        row->transform().SetLocalPosition({});
         if (auto* script = row->GetComponent<Row>()) script->SetValues(k, record, width, height);
         row->SetName(record->Id().value_or(""));
         ++k;

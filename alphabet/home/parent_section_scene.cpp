@@ -22,34 +22,36 @@ constexpr int kListDepth = kReportPanelDepth + 1;
 
 // Main panel.
 constexpr Vec2 kCardSize{640, 460};
-constexpr float kCardTitleY = 170;
-constexpr float kFirstReportButtonY = 75;
-constexpr float kReportButtonStep = 106;
+constexpr float kCardTitleY = 150;
+constexpr float kFirstReportButtonY = 56;
+constexpr float kReportButtonStep = 100;
 constexpr Vec3 kCloseAt{282, 192, 0};
-constexpr Vec3 kVersionAt{296, -208, 0};
+constexpr Vec3 kVersionAt{262, -186, 0};
 
-// Report panel: the background is 900 wide, so read rows are 860.
+// Report panel: the background is 900 by 560 with a shadow and a border round it; the lists sit
+// inside the border.
 constexpr Vec3 kReportAt{0, -10, 0};
 constexpr Vec3 kReportBackAt{-392, 216, 0};
-constexpr float kHeaderY = 232;
-constexpr float kMessageY = 180;
-constexpr Vec3 kListAt{-10, -60, 0};
-constexpr Vec2 kListSize{860, 400};
+constexpr float kHeaderY = 192;
+constexpr float kMessageY = 150;
+constexpr Vec3 kListAt{-12, -58, 0};
+constexpr Vec2 kListSize{780, 350};
 constexpr Vec2 kReadRowPadding{0, 5};
 constexpr int kWriteColumns = 4;
-constexpr Vec2 kWriteRowPadding{10, 6};
+constexpr Vec2 kWriteRowPadding{6, 6};
 constexpr int kSpellColumns = 2;
 constexpr Vec2 kSpellRowPadding{20, 6};
 
 // Rows.
 constexpr Vec2 kRowBoxSize{60, 60};
-constexpr Vec2 kWordBoxSize{44, 44};
+constexpr Vec2 kWordBoxSize{40, 40};
 constexpr float kTickShare = 0.85f;
-constexpr Vec3 kReadBoxAt{-395, 0, 0};
-constexpr Vec3 kReadLabelAt{-355, 0, 0};
-constexpr Vec3 kWordListAt{-215, 0, 0};
-constexpr Vec3 kWordLabelAt{30, 0, 0};
-constexpr float kWordTextSize = 24;
+constexpr Vec3 kReadBoxAt{-355, 0, 0};
+constexpr Vec3 kReadLabelAt{-316, 0, 0};
+constexpr Vec3 kWordListAt{-182, 0, 0};
+constexpr Vec3 kWordLabelAt{26, 0, 0};
+constexpr float kWordTextSize = 22;
+constexpr float kReadLetterTextSize = 26;
 constexpr float kWordPadding = 20;
 constexpr Vec3 kWriteLabelAt{-35, 0, 0};
 constexpr Vec3 kWriteBoxAt{48, 0, 0};
@@ -100,7 +102,7 @@ Template ReadRowTemplate() {
                 Box box = AddCheckBox(row, kReadBoxAt, kRowBoxSize);
                 script->m_RowBoxButton = box.button;
                 script->m_RowTickmark = box.tick;
-                script->m_lbl_Readletter = &AddLabel(row, "Letter", "", look::kTextSize, look::kInk, kReadLabelAt,
+                script->m_lbl_Readletter = &AddLabel(row, "Letter", "", kReadLetterTextSize, look::kInk, kReadLabelAt,
                                                      look::kContentDepth + 1);
                 script->m_lbl_Readletter->pivot = Pivot::Left;
                 GameObject& words = row.AddChild("WordList");

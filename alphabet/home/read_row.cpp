@@ -50,7 +50,7 @@ void ReadRowScript::SetValues(int iColorBgIndex, std::shared_ptr<ReadAlphabet> r
         auto* script = made ? made->GetComponent<WordScript>() : nullptr;
         if (!script) continue;
         made->transform().SetLocalScale({1, 1, 1});
-        made->transform().SetLocalPosition({0, 0, 1});
+        made->transform().SetLocalPosition({});
         made->SetName(word->WordName().value_or(""));
         script->word = word;
         script->UpdateWord();

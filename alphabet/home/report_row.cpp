@@ -31,7 +31,7 @@ void SizeRow(Sprite* bg, BoxCollider* collider, int iColorBgIndex, Vec2 cell, Ve
         bg->SetDimensions(cell.x, cell.y);
         bg->SetSpriteName(RowBackground(iColorBgIndex));
     }
-    if (collider) collider->size = {cell.x * colliderFactor.x, cell.y * colliderFactor.y, 1};
+    if (collider) collider->size = {cell.x * colliderFactor.x, cell.y * colliderFactor.y, 0};
 }
 
 void PlayRowTap() { PlaySoundClipFromResource("Sounds/onec/ButtonTap"); }

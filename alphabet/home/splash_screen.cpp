@@ -137,7 +137,7 @@ void SplashSceneScript::LoadSoundButtonOnTap() {
 void SplashSceneScript::LoadSound() {
     isSoundTapEnable = false;
     const SampleClipSource source = ChooseSampleClipSource(sampleClipAddress);
-    Services::Shared().Fetch(source.address, kSampleClipLimits,
+    Services::Shared().Fetch(source.address, sampleClipLimits,
                              [this, alive = Life().Watch(), fromLocalCopy = source.localCopy](FetchResult fetched) {
                                  if (alive.expired()) return;
                                  if (ClipPtr clip = DecodeSampleClip(fetched)) {

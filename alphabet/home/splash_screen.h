@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "alphabet/home/sample_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/template.h"
@@ -42,6 +43,7 @@ public:
     // Where the more-apps button and the sample clip lead (home_links.h has the defaults).
     std::string moreAppsAddress;
     std::string sampleClipAddress;
+    FetchLimits sampleClipLimits = kSampleClipLimits;
 
     void Awake() override;
     void Start() override;

@@ -184,6 +184,8 @@ Routine ReadScreenScript::AlphabetScaleAni(float delay, Ref<GameObject> go, bool
         TweenScale::Begin(*go, kGrow, kChosenScale)->method = Tweener::Method::EaseIn;
         co_await Wait(kGrow);
         if (!go || !m_Table) co_return;
+        // The tween shows its last step after this frame's sequences; the strip is laid out for it now.
+        go->transform().SetLocalScale(kChosenScale);
         m_Table->Reposition();
         if (m_Highligher) {
             m_Highligher->SetActive(true);
