@@ -48,6 +48,8 @@ void UIRect::GetWorldCorners(Vec3 (&corners)[4]) const {
     for (Vec3& c : corners) c = toWorld.TransformPoint(c);
 }
 
+UIRect::~UIRect() { OnDisable(); }
+
 void UIRect::OnEnable() { Register(); }
 
 void UIRect::OnDisable() {

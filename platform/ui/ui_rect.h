@@ -30,6 +30,10 @@ private:
 
 class UIRect : public Component {
 public:
+    // Anchoring registers at once, even inside a build scope before the lifecycle has run, so
+    // an object that never became active still lets go of the layout when it goes.
+    ~UIRect() override;
+
     AnchorSide leftAnchor, rightAnchor, bottomAnchor, topAnchor;
 
     AnchorSide& anchor(Side side);
@@ -49,6 +53,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
 
     // The transform whose local space the anchored sides are worked out in (nullptr: world).
     virtual const Transform* AnchorSpace() const = 0;

@@ -44,8 +44,18 @@ public:
         return m_fonts.Measure(utf8, pixels, bold).x * (size / static_cast<float>(pixels));
     }
 
+    // The height the renderer gives one line, so a label's box holds its text unsquashed.
+    float LineHeight(float size) const override {
+        if (!m_fonts.ok()) return m_fallback.LineHeight(size);
+        const int pixels = std::max(1, static_cast<int>(std::lround(size)));
+        auto [it, fresh] = m_lineHeights.try_emplace(pixels, 0.0f);
+        if (fresh) it->second = m_fonts.Measure("Ag", pixels, false).y;
+        return it->second * (size / static_cast<float>(pixels));
+    }
+
 private:
     mutable TtfFonts m_fonts;
+    mutable std::map<int, float> m_lineHeights;
     ApproximateFontMetrics m_fallback;
 };
 
