@@ -120,6 +120,9 @@ ParsedScript ParseScript(const std::string& text) {
         } else if (verb == "expect-scene" && w.size() == 2) {
             step.kind = ScriptStep::Kind::ExpectScene;
             step.value = w[1];
+        } else if (verb == "load" && w.size() == 2) {
+            step.kind = ScriptStep::Kind::Load;
+            step.value = w[1];
         } else if (verb == "screenshot" && w.size() == 2) {
             step.kind = ScriptStep::Kind::Screenshot;
             step.value = w[1];

@@ -10,6 +10,7 @@
 //   expect PATH active|hidden|text=...|sprite=...|alpha>=A
 //   expect-sound PATH [WITHIN SECONDS]
 //   expect-scene NAME
+//   load NAME                     replace the scene now (a tour reaching a screen directly)
 //   screenshot FILE
 
 #include <optional>
@@ -28,7 +29,7 @@ struct Target {
 };
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Move, Release, Drag, Back, Advance, Expect, ExpectSound, ExpectScene, Screenshot };
+    enum class Kind { Tap, Press, Move, Release, Drag, Back, Advance, Expect, ExpectSound, ExpectScene, Load, Screenshot };
     enum class Check { Active, Hidden, Text, Sprite, AlphaAtLeast };
 
     Kind kind = Kind::Advance;

@@ -77,6 +77,9 @@ ScriptResult RunScript(Driver& d, const ParsedScript& script, const std::filesys
             case ScriptStep::Kind::ExpectScene:
                 if (d.world().sceneName() != step.value) failure = "the scene is " + Quote(d.world().sceneName());
                 break;
+            case ScriptStep::Kind::Load:
+                if (!d.world().LoadSceneNow(step.value)) failure = "there is no scene " + Quote(step.value);
+                break;
             case ScriptStep::Kind::Screenshot:
                 if (!d.Screenshot(screenshotDir / step.value)) failure = "could not write " + step.value;
                 break;

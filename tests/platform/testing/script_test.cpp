@@ -27,9 +27,12 @@ expect-sound Sounds/onec/a_z words/apple WITHIN 1.5
 expect-sound Sounds/onec/ButtonTap
 expect-scene ModeScene
 screenshot ReadScene-presenting.png
+load EngineShowcase
 )");
     ASSERT_EQ(s.error, "");
-    ASSERT_EQ(s.steps.size(), 16u);
+    ASSERT_EQ(s.steps.size(), 17u);
+    EXPECT_EQ(s.steps[16].kind, Kind::Load);
+    EXPECT_EQ(s.steps[16].value, "EngineShowcase");
     EXPECT_EQ(s.steps[0].kind, Kind::Tap);
     EXPECT_EQ(s.steps[0].from.path, "UIRoot/ExitButton");
     EXPECT_EQ(s.steps[0].line, 2);
