@@ -1,0 +1,39 @@
+#include "alphabet/letters/writing_lines.h"
+
+#include <algorithm>
+
+#include "alphabet/letters/local_strokes.h"
+
+namespace meadow {
+
+void WritingLines::SetLines(std::vector<Line> lines) {
+    m_lines = std::move(lines);
+    m_dirty = true;
+}
+
+void WritingLines::Rebuild() {
+    m_dirty = false;
+    m_builtSize = {width(), height()};
+    m_built.clear();
+    const Rect r = localRect();
+    const float left = r.x, right = r.x + r.width;
+    for (const Line& line : m_lines) {
+        Built built{{}, line.color};
+        if (!line.dashed) {
+            AppendStroke({{left, line.y, 0}, {right, line.y, 0}}, line.width, built.mesh);
+        } else {
+            for (float x = left; x < right; x += dash + gap)
+                AppendStroke({{x, line.y, 0}, {std::min(x + dash, right), line.y, 0}}, line.width, built.mesh);
+        }
+        m_built.push_back(std::move(built));
+    }
+}
+
+void WritingLines::CollectDraws(DrawCollector& collector) {
+    if (m_dirty || width() != m_builtSize.x || height() != m_builtSize.y) Rebuild();
+    const float alpha = DrawColor(collector).a;
+    for (const Built& built : m_built)
+        DrawLocalMesh(collector, *this, built.color.WithAlpha(built.color.a * alpha), built.mesh, m_world, m_colors);
+}
+
+}  // namespace meadow

@@ -1,0 +1,45 @@
+#pragma once
+// The writing lines of a handwriting sheet, across the widget: where the letter's descender,
+// baseline, x-height and cap height fall. Each line has its own look; dashed lines are drawn as
+// dashes of `dash` with gaps of `gap`.
+
+#include <vector>
+
+#include "platform/render/mesh_data.h"
+#include "platform/ui/widget.h"
+
+namespace meadow {
+
+class WritingLines : public Widget {
+public:
+    struct Line {
+        float y = 0;  // local units
+        float width = 2;
+        Color color = Color::White();
+        bool dashed = false;
+    };
+
+    float dash = 18;
+    float gap = 12;
+
+    const std::vector<Line>& lines() const { return m_lines; }
+    void SetLines(std::vector<Line> lines);
+
+    void CollectDraws(DrawCollector& collector) override;
+
+private:
+    struct Built {
+        MeshData mesh;
+        Color color;
+    };
+    void Rebuild();
+
+    std::vector<Line> m_lines;
+    std::vector<Built> m_built;
+    bool m_dirty = true;
+    Vec2 m_builtSize{};
+    std::vector<Vec3> m_world;
+    std::vector<Color> m_colors;
+};
+
+}  // namespace meadow
