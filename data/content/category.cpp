@@ -1,0 +1,33 @@
+#include "data/content/category.h"
+
+#include "data/content/schema.h"
+#include "data/storage/local_storage.h"
+
+namespace meadow {
+namespace {
+
+using Keys = Schema::Categories;
+
+std::string CountKey(const Category& category) { return Category::COUNT_KEY_PREFIX + category.Id().value_or(""); }
+
+}  // namespace
+
+std::optional<std::string> Category::Id() const { return GetString(Keys::Id); }
+std::int32_t Category::Sequence() const { return GetInt(Keys::Sequence); }
+std::optional<std::string> Category::Name() const { return GetString(Keys::Name); }
+std::optional<std::string> Category::Description() const { return GetString(Keys::Description); }
+std::optional<std::string> Category::Quantity() const { return GetString(Keys::Quantity); }
+std::optional<std::string> Category::TextureName() const { return GetString(Keys::TextureName); }
+std::optional<std::string> Category::Type() const { return GetString(Keys::Type); }
+std::int32_t Category::Cost() const { return GetInt(Keys::Cost); }
+
+std::optional<std::string> Category::ImageURL() const {
+    auto url = GetString(Keys::Url);
+    if (url == "null") return std::nullopt;
+    return url;
+}
+
+std::int32_t Category::Count() const { return LocalStorage::Instance().GetIntOrDefault(CountKey(*this)); }
+void Category::Count(std::int32_t value) { LocalStorage::Instance().SetInt(CountKey(*this), value); }
+
+}  // namespace meadow
