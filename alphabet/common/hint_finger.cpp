@@ -1,0 +1,53 @@
+#include "alphabet/common/hint_finger.h"
+
+#include "alphabet/common/look.h"
+#include "alphabet/common/scene_parts.h"
+#include "platform/ui/tween/tween_alpha.h"
+#include "platform/ui/tween/tween_scale.h"
+
+namespace meadow {
+namespace {
+
+constexpr float kShownBeforeFade = 2;
+constexpr float kFade = 1;
+constexpr float kPulse = 1;
+constexpr float kPulsing = 3;
+constexpr Vec3 kPulseScale{1.2f, 1.2f, 1};
+constexpr int kDepthAboveButton = 2;
+
+}  // namespace
+
+GameObject& AddHintFinger(GameObject& parent) {
+    Sprite& finger = AddSprite(parent, "FingerPoint", "Hint_Finger", {}, look::kFingerDepth);
+    finger.pivot = Pivot::Top;
+    finger.SetAlpha(0);
+    finger.gameObject().SetActive(false);
+    return finger.gameObject();
+}
+
+Routine PointFinger(Ref<GameObject> finger, Ref<GameObject> goParent, FingerPose pose) {
+    if (!finger) co_return;
+    finger->SetActive(true);
+    if (goParent) {
+        finger->transform().SetParent(&goParent->transform());
+        finger->transform().SetLocalPosition(pose.offset);
+        finger->transform().SetLocalScale({1, 1, 1});
+        auto* sprite = finger->GetComponent<Sprite>();
+        auto* buttonSprite = goParent->GetComponent<Sprite>();
+        if (pose.depthAboveButton && sprite && buttonSprite) sprite->depth = buttonSprite->depth + kDepthAboveButton;
+    }
+    co_await Wait(kShownBeforeFade);
+    if (!finger) co_return;
+    TweenAlpha::Begin(*finger, kFade, 1.0f);
+    co_await Wait(kFade);
+    if (!finger) co_return;
+    TweenScale::Begin(*finger, kPulse, kPulseScale)->style = Tweener::Style::PingPong;
+    co_await Wait(kPulsing);
+    if (!finger) co_return;
+    TweenAlpha::Begin(*finger, kFade, 0.0f);
+    co_await Wait(kFade);
+    if (!finger) co_return;
+    if (auto* pulse = finger->GetComponent<TweenScale>()) pulse->SetEnabled(false);
+}
+
+}  // namespace meadow

@@ -1,0 +1,85 @@
+#include "alphabet/common/letter_strip.h"
+
+#include <algorithm>
+
+#include "alphabet/common/look.h"
+#include "alphabet/common/scene_parts.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/widget_collider.h"
+
+namespace meadow {
+namespace {
+
+constexpr float kTileSize = 80;
+constexpr float kTileTextSize = 52;
+constexpr float kTileGap = 6;
+constexpr int kWidestCell = 96;
+constexpr float kStripSideMargin = 12;
+constexpr float kStripTop = 10;
+// Half the gap on each side of a tile: the cells of the table are then exactly the cell width apart.
+constexpr Vec2 kRowPadding{kTileGap / 2, 4};
+constexpr float kGlowSize = 190;
+constexpr Color kGlow{1, 0.85f, 0.3f, 0.9f};
+
+}  // namespace
+
+Template LetterTileTemplate() {
+    return {"Alphabet", [](GameObject& tile) {
+                auto* sprite = tile.AddComponent<Sprite>();
+                sprite->SetSpriteName("Letter_Button_Bg_1");
+                sprite->SetDimensions(kTileSize, kTileSize);
+                sprite->depth = look::kContentDepth;
+                AddLabel(tile, "Label", "", kTileTextSize, look::kInk, {}, look::kContentDepth + 1);
+                ResizeCollider(*sprite);
+                tile.AddComponent<UIButton>();
+            }};
+}
+
+Sprite* LetterTileSprite(GameObject& tile) { return tile.GetComponent<Sprite>(); }
+
+Label* LetterTileLabel(GameObject& tile) {
+    Transform* label = tile.transform().Find("Label");
+    return label ? label->gameObject().GetComponent<Label>() : nullptr;
+}
+
+LetterStrip AddLetterStrip(GameObject& ui) {
+    GameObject& strip = ui.AddChild("LetterStrip");
+    auto* area = strip.AddComponent<Widget>();
+    area->SetAnchor(Side::Left, &ui, 0, kStripSideMargin);
+    area->SetAnchor(Side::Right, &ui, 1, -kStripSideMargin);
+    area->SetAnchor(Side::Top, &ui, 1, -kStripTop);
+    area->SetAnchor(Side::Bottom, &ui, 1, -kStripTop);
+    area->pivot = Pivot::Top;
+
+    GameObject& tableObject = strip.AddChild("Table");
+    auto* table = tableObject.AddComponent<Table>();
+    table->columns = kLetterStripColumns;
+    table->pivot = Pivot::Top;
+    table->padding = kRowPadding;
+    table->cellAlignment = Pivot::Center;
+
+    Sprite& glow = AddSprite(strip, "Highligher", "Glow", {}, look::kContentDepth - 1, {kGlowSize, kGlowSize});
+    glow.color = kGlow;
+    glow.gameObject().SetActive(false);
+    return {table, &glow.gameObject()};
+}
+
+int LetterStripCellWidth(const Table& table) {
+    const Widget* area = table.gameObject().GetComponentInParent<Widget>();
+    const float width = area ? area->width() : kWidestCell * kLetterStripColumns;
+    return std::min(kWidestCell, static_cast<int>(width / (kLetterStripColumns + 0.5f)));
+}
+
+void FitTileToStripCell(GameObject& tile, int cellWidth) {
+    if (Sprite* sprite = LetterTileSprite(tile)) sprite->SetWidth(static_cast<float>(cellWidth) - kTileGap);
+    if (auto* collider = tile.GetComponent<BoxCollider>()) collider->size = {static_cast<float>(cellWidth), kTileSize + kRowPadding.y * 2, 0};
+}
+
+Vec3 HighlighterPositionFor(const Table& table, const GameObject& tile) {
+    const Vec3 strip = table.transform().localPosition();
+    const Vec3 at = tile.transform().localPosition();
+    return {at.x, strip.y + at.y, 1};
+}
+
+}  // namespace meadow

@@ -1,0 +1,27 @@
+#pragma once
+// The alphabet suite's music object: the template every alphabet screen controller keeps in its
+// m_LoopBGSoundManager, so whichever screen comes first makes the one persistent player.
+//
+// The screens' sound buttons only flip the stored music preference; the music object itself
+// follows it, starting the next track when music is switched on and stopping when it is switched
+// off, so the button a child taps really does silence the music.
+
+#include "platform/core/component.h"
+#include "platform/core/template.h"
+
+namespace meadow {
+
+class Loop_BG_Sound_Manager;
+
+Template AlphabetMusicTemplate();
+
+// On the music object: plays or stops it whenever Settings.isGameMusic changes (and at the start).
+class MusicFollowsPreference : public Component {
+public:
+    void Update() override;
+
+private:
+    bool m_playing = false;
+};
+
+}  // namespace meadow

@@ -1,0 +1,30 @@
+#pragma once
+// Overlays of the alphabet screens (exit and pause panels, the parent section's panels): a panel
+// above the screen that dims what is below and stops taps from reaching it.
+
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/panel.h"
+
+namespace meadow {
+
+// A hidden panel of `depth` under `ui`, with a dimming veil and a tap blocker.
+Panel& AddOverlay(GameObject& ui, const std::string& name, int depth);
+
+struct ExitPanel {
+    GameObject* panel = nullptr;
+    GameObject* stayButton = nullptr;   // back to the activity
+    GameObject* leaveButton = nullptr;  // out of it
+};
+
+struct ExitPanelTexts {
+    std::string title = "Stop playing?";
+    std::string stay = "Play on";
+    std::string leave = "Exit";
+};
+
+// The exit panel: a title and two buttons on a card in the middle of the screen, hidden.
+ExitPanel AddExitPanel(GameObject& ui, const std::string& name, int depth, const ExitPanelTexts& texts = {});
+
+}  // namespace meadow
