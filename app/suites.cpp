@@ -1,5 +1,6 @@
 #include "app/suites.h"
 
+#include "alphabet/letters/write_scene.h"
 #include "app/showcase_scene.h"
 #include "frame/scene_table.h"
 #include "platform/io/resources.h"
@@ -10,7 +11,7 @@ namespace {
 
 // Screens that exist replace the placeholders of the frame's scene tables.
 std::map<std::string, SceneBuilder> LettersBuilders() {
-    return {{"InGameScreen", BuildShowcaseScene}};
+    return {{"InGameScreen", BuildShowcaseScene}, {"WriteScene", BuildWriteScene}};
 }
 
 std::map<std::string, SceneBuilder> MemoryBuilders() { return {}; }

@@ -1,20 +1,79 @@
 #include "alphabet/letters/local_strokes.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/game_object.h"
 #include "platform/render/draw_collector.h"
-#include "platform/render/line_mesh.h"
 #include "platform/ui/widget.h"
 
 namespace meadow {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+// Turns sharper than this end a band and start another, with a round join between them.
+constexpr float kSmoothTurnDegrees = 30;
+constexpr int kDiscSegments = 24;
+
+Vec2 Unit(Vec2 v) {
+    const float length = v.Length();
+    return length > 0 ? v * (1 / length) : Vec2{1, 0};
+}
+Vec2 LeftNormal(Vec2 d) { return {-d.y, d.x}; }
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+int Vertex(MeshData& mesh, Vec2 at) { return mesh.AddVertex({at.x, at.y, 0}, {0, 0}, Color::White()); }
+
+// A full disc. It overlaps the ends of the bands it joins, so no seam shows where they meet.
+void AddDisc(MeshData& mesh, Vec2 centre, float radius) {
+    const int c = Vertex(mesh, centre);
+    for (int i = 0; i < kDiscSegments; ++i) {
+        const float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / kDiscSegments;
+        Vertex(mesh, {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+    }
+    for (int i = 0; i < kDiscSegments; ++i)
+        mesh.indices.insert(mesh.indices.end(), {c, c + 1 + i, c + 1 + (i + 1) % kDiscSegments});
+}
+
+// One band through the points, its sides mitred at every point, each point's two side vertices
+// shared by the quads on either side of it, so neighbouring quads meet without a crack.
+void AddBand(MeshData& mesh, const std::vector<Vec2>& points, float half) {
+    int previousLeft = -1, previousRight = -1;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 in = Unit(points[i] - points[i == 0 ? 0 : i - 1]);
+        const Vec2 out = Unit(points[i + 1 < points.size() ? i + 1 : i] - points[i]);
+        const Vec2 nIn = LeftNormal(i == 0 ? out : in), nOut = LeftNormal(i + 1 == points.size() ? in : out);
+        const Vec2 miter = Unit(nIn + nOut);
+        const float reach = half / std::max(0.5f, Dot(miter, nOut));
+        const int left = Vertex(mesh, points[i] + miter * reach);
+        const int right = Vertex(mesh, points[i] - miter * reach);
+        if (previousLeft >= 0)
+            mesh.indices.insert(mesh.indices.end(), {previousLeft, previousRight, right, previousLeft, right, left});
+        previousLeft = left;
+        previousRight = right;
+    }
+}
+
+}  // namespace
 
 void AppendStroke(const std::vector<Vec3>& points, float width, MeshData& mesh) {
-    MeshData piece;
-    BuildLineMesh(points, {width, width, Color::White(), Color::White()}, piece);
-    const int base = static_cast<int>(mesh.positions.size());
-    mesh.positions.insert(mesh.positions.end(), piece.positions.begin(), piece.positions.end());
-    mesh.uvs.insert(mesh.uvs.end(), piece.uvs.begin(), piece.uvs.end());
-    mesh.colors.insert(mesh.colors.end(), piece.colors.begin(), piece.colors.end());
-    for (int index : piece.indices) mesh.indices.push_back(base + index);
+    std::vector<Vec2> piece;
+    for (const Vec3& p : points)
+        if (piece.empty() || !(p.xy() == piece.back())) piece.push_back(p.xy());
+    if (piece.empty() || !(width > 0)) return;
+    const float half = width / 2;
+    const float smooth = std::cos(kSmoothTurnDegrees * kPi / 180);
+    AddDisc(mesh, piece.front(), half);
+    std::vector<Vec2> band{piece.front()};
+    for (std::size_t i = 1; i < piece.size(); ++i) {
+        band.push_back(piece[i]);
+        const bool last = i + 1 == piece.size();
+        const bool corner = !last && Dot(Unit(piece[i] - piece[i - 1]), Unit(piece[i + 1] - piece[i])) < smooth;
+        if (!last && !corner) continue;
+        AddBand(mesh, band, half);
+        AddDisc(mesh, piece[i], half);
+        band = {piece[i]};
+    }
 }
 
 void DrawLocalMesh(DrawCollector& collector, const Widget& widget, Color color, const MeshData& localMesh,

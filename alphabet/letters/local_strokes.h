@@ -12,7 +12,9 @@ namespace meadow {
 class DrawCollector;
 class Widget;
 
-// Adds the stroke through `points` (a single point makes a dot) to `mesh`, keeping what it holds.
+// Adds the stroke through `points` (a single point makes a dot) to `mesh`, keeping what it holds:
+// bands with shared vertices along smooth stretches and round discs at the ends and corners, so the
+// software renderer shows no seams inside it.
 void AppendStroke(const std::vector<Vec3>& points, float width, MeshData& mesh);
 
 // Draws `localMesh` in the widget's colour and final alpha at its depth. `world` is scratch space

@@ -1,5 +1,6 @@
 #include "alphabet/letters/tracing_parts.h"
 
+#include "alphabet/common/scene_parts.h"
 #include "alphabet/letters/my_trigger_script.h"
 #include "alphabet/letters/play_handler.h"
 #include "frame/message_subscriber_controller.h"
@@ -10,17 +11,8 @@
 namespace meadow {
 namespace {
 
-Sprite& AddPicture(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 at, float scale,
-                   int depth) {
-    GameObject& o = parent.AddChild(name);
-    o.transform().SetLocalPosition(at);
-    o.transform().SetLocalScale({scale, scale, 1});
-    auto* s = o.AddComponent<Sprite>();
-    s->SetSpriteName(sprite);
-    s->MakePixelPerfect();
-    s->depth = depth;
-    return *s;
-}
+constexpr Vec2 kStarSize{100, 100};
+constexpr Vec2 kCrayonSize{64, 180};
 
 void Subscribe(GameObject& on, MessageHandler& handler, std::vector<GameMessageType> types) {
     auto* controller = on.AddComponent<MessageSubscriberController>();
@@ -34,7 +26,7 @@ GameObject& AddCheckpointGroup(GameObject& parent, const std::string& name, cons
                                float colliderSide, int depth) {
     GameObject& group = parent.AddChild(name);
     for (const CheckpointSpot& spot : spots) {
-        Sprite& dot = AddPicture(group, spot.name, "Trace_Dot", {spot.at.x, spot.at.y, 0}, 1, depth);
+        Sprite& dot = AddSprite(group, spot.name, "Trace_Dot", {spot.at.x, spot.at.y, 0}, depth);
         auto* collider = dot.gameObject().AddComponent<BoxCollider>();
         collider->size = {colliderSide, colliderSide, 0};
         Subscribe(dot.gameObject(), *dot.gameObject().AddComponent<MyTriggerScript>(), {GameMessageType::RESET_ALPHABET});
@@ -43,16 +35,17 @@ GameObject& AddCheckpointGroup(GameObject& parent, const std::string& name, cons
     return group;
 }
 
-StarRow AddStarRow(GameObject& parent, const std::string& name, Vec3 at, float spacing, float scale, int depth) {
+StarRow AddStarRow(GameObject& parent, const std::string& name, Vec3 at, Vec2 step, float scale, int depth) {
     StarRow stars;
     GameObject& row = parent.AddChild(name);
     row.transform().SetLocalPosition(at);
     stars.row = &row;
     for (int i = 0; i < 3; ++i) {
-        const std::string number = std::to_string(i + 1);
-        const Vec3 place{spacing * static_cast<float>(i - 1), 0, 0};
-        AddPicture(row, "Star_" + number + "_Off", "Star_Off", place, scale, depth);
-        Sprite& on = AddPicture(row, "Star_" + number + "_On", "Star_On", place, scale, depth + 1);
+        const std::string star = "Star_" + std::to_string(i + 1);
+        GameObject& holder = row.AddChild(star);
+        holder.transform().SetLocalPosition({step.x * static_cast<float>(i - 1), step.y * static_cast<float>(i - 1), 0});
+        AddSprite(holder, star + "_Off", "Star_Off", {}, depth, kStarSize * scale);
+        Sprite& on = AddSprite(holder, star + "_On", "Star_On", {}, depth + 1, kStarSize * scale);
         on.gameObject().SetActive(false);
         stars.on[static_cast<std::size_t>(i)] = &on;
     }
@@ -67,9 +60,8 @@ Crayons AddCrayons(GameObject& parent, const std::string& name, Vec3 at, float s
     GameObject** slots[] = {&crayons.red, &crayons.yellow, &crayons.blue};
     const char* colours[] = {"Red", "Yellow", "Blue"};
     for (int i = 0; i < 3; ++i) {
-        Sprite& crayon = AddPicture(widget, std::string(colours[i]) + "Crayon", std::string("Crayon_") + colours[i],
-                                    {spacing * static_cast<float>(i - 1), 0, 0}, 1, depth);
-        crayon.SetDimensions(crayon.width() * scale, crayon.height() * scale);
+        Sprite& crayon = AddSprite(widget, std::string(colours[i]) + "Crayon", std::string("Crayon_") + colours[i],
+                                   {spacing * static_cast<float>(i - 1), 0, 0}, depth, kCrayonSize * scale);
         ResizeCollider(crayon);
         *slots[i] = &crayon.gameObject();
     }

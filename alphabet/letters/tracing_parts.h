@@ -29,8 +29,9 @@ struct StarRow {
     std::array<Sprite*, 3> on{};  // the lit stars, hidden; dark ones lie under them
 };
 
-// Three stars side by side, `spacing` apart, centred on `at`.
-StarRow AddStarRow(GameObject& parent, const std::string& name, Vec3 at, float spacing, float scale, int depth);
+// Three stars, `step` apart, the middle one on `at`. Each star sits in a holder of its own
+// ("Star_1".."Star_3"), which its burst of particles is placed in.
+StarRow AddStarRow(GameObject& parent, const std::string& name, Vec3 at, Vec2 step, float scale, int depth);
 
 struct Crayons {
     GameObject* widget = nullptr;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "alphabet/common/letter_strip.h"
 #include "alphabet/letters/draw_line.h"
 #include "data/content/write_alphabet_manager.h"
 #include "frame/back_key.h"
@@ -16,7 +17,6 @@
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/io/log.h"
-#include "platform/physics/collider.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/table.h"
@@ -39,7 +39,6 @@ constexpr float kLabelFadeSeconds = 0.5f;
 constexpr float kNameAfterInstruction = 1.5f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kTouchAfterSlide = 0.5f;
-constexpr float kStripButtonColliderStretch = 1.5f;
 
 void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -108,9 +107,8 @@ Routine WriteSceenScript::FisrtAudio() {
 void WriteSceenScript::DrawTopAlphabets() {
     Show(m_BackButton, false);
     arrBottoRow.clear();
-    const auto* holder = m_Table->gameObject().parentObject();
-    const auto* holderWidget = holder ? holder->GetComponent<Widget>() : nullptr;
-    const int w = holderWidget ? static_cast<int>(holderWidget->width()) : 0;
+    // The shared strip lays 26 tiles out in two rows, each tile as wide as a cell of the strip.
+    const int cellWidth = LetterStripCellWidth(*m_Table);
 
     iMaxIndexValues = 0;
     float delay = 0;
@@ -132,9 +130,8 @@ void WriteSceenScript::DrawTopAlphabets() {
             first = button;
         }
         const std::string lower = Lower(letter->Name().value_or(""));
-        auto* sprite = button->GetComponent<Sprite>();
-        if (sprite) sprite->SetSpriteName(Constants::GetButtonBgFromLetter(lower));
-        if (auto* label = button->GetComponentInChildren<Label>(true)) {
+        if (Sprite* sprite = LetterTileSprite(*button)) sprite->SetSpriteName(Constants::GetButtonBgFromLetter(lower));
+        if (Label* label = LetterTileLabel(*button)) {
             if (upperCase) {
                 label->SetText(Upper(lower));
             } else {
@@ -142,8 +139,7 @@ void WriteSceenScript::DrawTopAlphabets() {
                 EditLablePos(*label, lower);
             }
         }
-        if (sprite) sprite->SetWidth(static_cast<float>(w / kStripSlots));
-        if (auto* collider = button->GetComponent<BoxCollider>()) collider->size.y *= kStripButtonColliderStretch;
+        FitTileToStripCell(*button, cellWidth);
         Bind(*button, [this](GameObject& tapped) { TableItemOnTap(tapped); });
         arrBottoRow.push_back(button);
         StartRoutine(AlphabetScaleAni(delay, button, true, false));
@@ -201,11 +197,10 @@ Routine WriteSceenScript::AlphabetScaleAni(float delay, Ref<GameObject> button, 
     TweenScale::Begin(*button, kEnlargeSeconds, kChosenButtonScale)->method = EaseMethod::EaseIn;
     co_await Wait(kMarkAfterEnlarge);
     if (!button) co_return;
-    Show(m_Highligher, true);
-    m_Highligher->transform().SetLocalPosition(
-        {button->transform().localPosition().x, m_Table->transform().localPosition().y, 1});
     m_Table->SetEnabled(true);
     m_Table->Reposition();
+    Show(m_Highligher, true);
+    m_Highligher->transform().SetLocalPosition(HighlighterPositionFor(*m_Table, *button));
     PresentLetter();
 }
 
@@ -291,8 +286,7 @@ void WriteSceenScript::TableItemOnTap(GameObject& button) {
     for (GameObject* strip : arrBottoRow) strip->transform().SetLocalScale({1, 1, 1});
     button.transform().SetLocalScale(kChosenButtonScale);
     m_Table->Reposition();
-    m_Highligher->transform().SetLocalPosition(
-        {button.transform().localPosition().x, m_Table->transform().localPosition().y, 1});
+    m_Highligher->transform().SetLocalPosition(HighlighterPositionFor(*m_Table, button));
     PresentLetter();
 }
 

@@ -33,7 +33,6 @@ public:
     static constexpr float kPraiseDelay = 0.5f;
     static constexpr float kReplayAfterPraise = 1.5f;
     static constexpr float kAutoAdvanceDelay = 3.5f;
-    static constexpr int kStripSlots = 26;
     // Lower-case letters that reach up or down are moved by this much to sit in the middle.
     static constexpr float kTallLetterOffset = 50;
 

@@ -18,7 +18,7 @@ void WritingLines::Rebuild() {
     const Rect r = localRect();
     const float left = r.x, right = r.x + r.width;
     for (const Line& line : m_lines) {
-        Built built{{}, line.color};
+        Built built{{}, line.color, line.y, line.width / 2};
         if (!line.dashed) {
             AppendStroke({{left, line.y, 0}, {right, line.y, 0}}, line.width, built.mesh);
         } else {
@@ -29,11 +29,23 @@ void WritingLines::Rebuild() {
     }
 }
 
+bool WritingLines::Inside(const Built& line) const {
+    const Widget* sheet = within.Get();
+    if (!sheet) return true;
+    Vec3 corners[4];
+    sheet->GetWorldCorners(corners);
+    const Mat4 toWorld = transform().LocalToWorld();
+    const float top = toWorld.TransformPoint({0, line.y + line.halfWidth, 0}).y;
+    const float bottom = toWorld.TransformPoint({0, line.y - line.halfWidth, 0}).y;
+    return bottom >= corners[0].y && top <= corners[1].y;
+}
+
 void WritingLines::CollectDraws(DrawCollector& collector) {
     if (m_dirty || width() != m_builtSize.x || height() != m_builtSize.y) Rebuild();
     const float alpha = DrawColor(collector).a;
     for (const Built& built : m_built)
-        DrawLocalMesh(collector, *this, built.color.WithAlpha(built.color.a * alpha), built.mesh, m_world, m_colors);
+        if (Inside(built))
+            DrawLocalMesh(collector, *this, built.color.WithAlpha(built.color.a * alpha), built.mesh, m_world, m_colors);
 }
 
 }  // namespace meadow

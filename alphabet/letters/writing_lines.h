@@ -1,10 +1,12 @@
 #pragma once
 // The writing lines of a handwriting sheet, across the widget: where the letter's descender,
 // baseline, x-height and cap height fall. Each line has its own look; dashed lines are drawn as
-// dashes of `dash` with gaps of `gap`.
+// dashes of `dash` with gaps of `gap`. A line that would stick out of `within` (the sheet, when
+// the lines move with a letter) is left out.
 
 #include <vector>
 
+#include "platform/core/ref.h"
 #include "platform/render/mesh_data.h"
 #include "platform/ui/widget.h"
 
@@ -21,6 +23,7 @@ public:
 
     float dash = 18;
     float gap = 12;
+    Ref<Widget> within;
 
     const std::vector<Line>& lines() const { return m_lines; }
     void SetLines(std::vector<Line> lines);
@@ -31,7 +34,10 @@ private:
     struct Built {
         MeshData mesh;
         Color color;
+        float y = 0;
+        float halfWidth = 0;
     };
+    bool Inside(const Built& line) const;
     void Rebuild();
 
     std::vector<Line> m_lines;
