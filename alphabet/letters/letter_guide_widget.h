@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/mesh_data.h"
+#include "alphabet/letters/local_strokes.h"
 #include "platform/ui/widget.h"
 
 namespace meadow {
@@ -23,13 +23,11 @@ public:
 private:
     void Rebuild();
 
-    MeshData m_mesh;
+    LocalMesh m_mesh;
     bool m_built = false;
     char m_builtLetter = 0;
     Vec2 m_builtSize{};
     float m_builtWidth = 0;
-    std::vector<Vec3> m_world;
-    std::vector<Color> m_colors;
 };
 
 }  // namespace meadow

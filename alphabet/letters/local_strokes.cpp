@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/game_object.h"
 #include "platform/render/draw_collector.h"
@@ -13,7 +14,9 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 // Turns sharper than this end a band and start another, with a round join between them.
 constexpr float kSmoothTurnDegrees = 30;
-constexpr int kDiscSegments = 24;
+// A disc gets a segment for every two units of its radius, within these bounds.
+constexpr int kFewestDiscSegments = 8;
+constexpr int kMostDiscSegments = 24;
 
 Vec2 Unit(Vec2 v) {
     const float length = v.Length();
@@ -26,13 +29,13 @@ int Vertex(MeshData& mesh, Vec2 at) { return mesh.AddVertex({at.x, at.y, 0}, {0,
 
 // A full disc. It overlaps the ends of the bands it joins, so no seam shows where they meet.
 void AddDisc(MeshData& mesh, Vec2 centre, float radius) {
+    const int segments = std::clamp(static_cast<int>(radius / 2), kFewestDiscSegments, kMostDiscSegments);
     const int c = Vertex(mesh, centre);
-    for (int i = 0; i < kDiscSegments; ++i) {
-        const float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / kDiscSegments;
+    for (int i = 0; i < segments; ++i) {
+        const float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
         Vertex(mesh, {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
     }
-    for (int i = 0; i < kDiscSegments; ++i)
-        mesh.indices.insert(mesh.indices.end(), {c, c + 1 + i, c + 1 + (i + 1) % kDiscSegments});
+    for (int i = 0; i < segments; ++i) mesh.indices.insert(mesh.indices.end(), {c, c + 1 + i, c + 1 + (i + 1) % segments});
 }
 
 // One band through the points, its sides mitred at every point, each point's two side vertices
@@ -76,14 +79,26 @@ void AppendStroke(const std::vector<Vec3>& points, float width, MeshData& mesh) 
     }
 }
 
-void DrawLocalMesh(DrawCollector& collector, const Widget& widget, Color color, const MeshData& localMesh,
-                   std::vector<Vec3>& world, std::vector<Color>& colors) {
-    if (localMesh.indices.empty() || color.a <= 0) return;
+void AppendRectangle(Rect rect, MeshData& mesh) {
+    const int a = Vertex(mesh, {rect.x, rect.y});
+    Vertex(mesh, {rect.x, rect.y + rect.height});
+    Vertex(mesh, {rect.x + rect.width, rect.y + rect.height});
+    Vertex(mesh, {rect.x + rect.width, rect.y});
+    mesh.indices.insert(mesh.indices.end(), {a, a + 1, a + 2, a, a + 2, a + 3});
+}
+
+void DrawLocalMesh(DrawCollector& collector, const Widget& widget, Color color, LocalMesh& mesh) {
+    if (mesh.local.indices.empty() || color.a <= 0) return;
     const Mat4 toWorld = widget.transform().LocalToWorld();
-    world.resize(localMesh.positions.size());
-    for (std::size_t i = 0; i < world.size(); ++i) world[i] = toWorld.TransformPoint(localMesh.positions[i]);
-    colors.assign(localMesh.positions.size(), color);
-    collector.AddMesh(DrawSource::Color, {}, world, localMesh.uvs, colors, localMesh.indices, widget.depth);
+    if (!mesh.fresh || std::memcmp(toWorld.m, mesh.toWorld.m, sizeof toWorld.m) != 0) {
+        mesh.toWorld = toWorld;
+        mesh.world.resize(mesh.local.positions.size());
+        for (std::size_t i = 0; i < mesh.world.size(); ++i) mesh.world[i] = toWorld.TransformPoint(mesh.local.positions[i]);
+        mesh.fresh = true;
+    }
+    if (mesh.colors.size() != mesh.world.size() || (!mesh.colors.empty() && !(mesh.colors.front() == color)))
+        mesh.colors.assign(mesh.world.size(), color);
+    collector.AddMesh(DrawSource::Color, {}, mesh.world, mesh.local.uvs, mesh.colors, mesh.local.indices, widget.depth);
 }
 
 }  // namespace meadow

@@ -16,10 +16,21 @@ class Widget;
 // bands with shared vertices along smooth stretches and round discs at the ends and corners, so the
 // software renderer shows no seams inside it.
 void AppendStroke(const std::vector<Vec3>& points, float width, MeshData& mesh);
+// Adds an upright rectangle.
+void AppendRectangle(Rect rect, MeshData& mesh);
 
-// Draws `localMesh` in the widget's colour and final alpha at its depth. `world` is scratch space
-// the caller keeps, so a frame allocates nothing.
-void DrawLocalMesh(DrawCollector& collector, const Widget& widget, Color color, const MeshData& localMesh,
-                   std::vector<Vec3>& world, std::vector<Color>& colors);
+// A mesh in a widget's own units, and its last world copy: an unmoved widget costs no transform.
+struct LocalMesh {
+    MeshData local;
+    std::vector<Vec3> world;
+    std::vector<Color> colors;
+    Mat4 toWorld;
+    bool fresh = false;  // world and colors follow local and toWorld
+
+    void Changed() { fresh = false; }
+};
+
+// Draws the mesh in `color` at the widget's depth.
+void DrawLocalMesh(DrawCollector& collector, const Widget& widget, Color color, LocalMesh& mesh);
 
 }  // namespace meadow

@@ -3,16 +3,15 @@
 #include "frame/message_bus.h"
 #include "frame/settings.h"
 #include "platform/core/world.h"
-#include "platform/render/camera.h"
 
 namespace meadow {
 
 void MyTriggerScript::Update() {
     if (isPointTouch || Settings::get().isPauseScreenOpen) return;
     World& world = gameObject().world();
-    const Camera* camera = Camera::ForLayer(world, gameObject().layer());
-    if (!camera) return;
-    if (!Physics::Raycast(world, camera->ScreenPointToRay(world.input().pointerPosition()), hit)) return;
+    if (!m_camera || !m_camera->isActiveAndEnabled()) m_camera = Camera::ForLayer(world, gameObject().layer());
+    if (!m_camera) return;
+    if (!Physics::Raycast(world, m_camera->ScreenPointToRay(world.input().pointerPosition()), hit)) return;
     if (hit.collider->gameObject().name() != gameObject().name()) return;
     isPointTouch = true;
     MessageBus::Instance().SendMessage({.Type = GameMessageType::PLAY, .IntValue = 1});

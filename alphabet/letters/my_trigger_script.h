@@ -5,7 +5,9 @@
 // position is the last touched point.
 
 #include "frame/message_handler.h"
+#include "platform/core/ref.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 
 namespace meadow {
 
@@ -16,6 +18,10 @@ public:
 
     void Update() override;
     void HandleMessage(GameMessage message) override;
+
+private:
+    // The camera that renders the checkpoint, looked up once (a scene walk) and kept while it lives.
+    Ref<Camera> m_camera;
 };
 
 }  // namespace meadow

@@ -9,7 +9,8 @@ void StrokeLetterLabel::Rebuild() {
     m_builtText = text();
     m_builtSize = {width(), height()};
     m_builtWidth = inkWidth;
-    m_mesh.Clear();
+    m_mesh.local.Clear();
+    m_mesh.Changed();
     m_strokeLetter = letters && m_builtText.size() == 1 && letters->Has(m_builtText[0]) && width() > 0 && height() > 0;
     if (!m_strokeLetter) return;
     const LetterBox box(*letters, m_builtText[0], {width(), height()});
@@ -18,7 +19,7 @@ void StrokeLetterLabel::Rebuild() {
         std::vector<Vec3> points;
         points.reserve(stroke.Points().size());
         for (StrokePoint p : stroke.Points()) points.push_back({r.x + p.x, r.y + p.y, 0});
-        AppendStroke(points, inkWidth, m_mesh);
+        AppendStroke(points, inkWidth, m_mesh.local);
     }
 }
 
@@ -29,7 +30,7 @@ void StrokeLetterLabel::CollectDraws(DrawCollector& collector) {
         Label::CollectDraws(collector);
         return;
     }
-    DrawLocalMesh(collector, *this, DrawColor(collector), m_mesh, m_world, m_colors);
+    DrawLocalMesh(collector, *this, DrawColor(collector), m_mesh);
 }
 
 }  // namespace meadow

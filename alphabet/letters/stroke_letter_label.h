@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/mesh_data.h"
+#include "alphabet/letters/local_strokes.h"
 #include "platform/ui/label.h"
 
 namespace meadow {
@@ -26,13 +26,11 @@ public:
 private:
     void Rebuild();
 
-    MeshData m_mesh;  // in local units, for the text, size and pen below
+    LocalMesh m_mesh;  // for the text, size and pen below
     std::string m_builtText;
     Vec2 m_builtSize{};
     float m_builtWidth = 0;
     bool m_strokeLetter = false;
-    std::vector<Vec3> m_world;
-    std::vector<Color> m_colors;
 };
 
 }  // namespace meadow

@@ -19,11 +19,12 @@ void WritingLines::Rebuild() {
     const float left = r.x, right = r.x + r.width;
     for (const Line& line : m_lines) {
         Built built{{}, line.color, line.y, line.width / 2};
+        const float bottom = line.y - line.width / 2;
         if (!line.dashed) {
-            AppendStroke({{left, line.y, 0}, {right, line.y, 0}}, line.width, built.mesh);
+            AppendRectangle({left, bottom, right - left, line.width}, built.mesh.local);
         } else {
             for (float x = left; x < right; x += dash + gap)
-                AppendStroke({{x, line.y, 0}, {std::min(x + dash, right), line.y, 0}}, line.width, built.mesh);
+                AppendRectangle({x, bottom, std::min(dash, right - x), line.width}, built.mesh.local);
         }
         m_built.push_back(std::move(built));
     }
@@ -43,9 +44,8 @@ bool WritingLines::Inside(const Built& line) const {
 void WritingLines::CollectDraws(DrawCollector& collector) {
     if (m_dirty || width() != m_builtSize.x || height() != m_builtSize.y) Rebuild();
     const float alpha = DrawColor(collector).a;
-    for (const Built& built : m_built)
-        if (Inside(built))
-            DrawLocalMesh(collector, *this, built.color.WithAlpha(built.color.a * alpha), built.mesh, m_world, m_colors);
+    for (Built& built : m_built)
+        if (Inside(built)) DrawLocalMesh(collector, *this, built.color.WithAlpha(built.color.a * alpha), built.mesh);
 }
 
 }  // namespace meadow

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/ref.h"
-#include "platform/render/mesh_data.h"
+#include "alphabet/letters/local_strokes.h"
 #include "platform/ui/widget.h"
 
 namespace meadow {
@@ -32,7 +32,7 @@ public:
 
 private:
     struct Built {
-        MeshData mesh;
+        LocalMesh mesh;
         Color color;
         float y = 0;
         float halfWidth = 0;
@@ -44,8 +44,6 @@ private:
     std::vector<Built> m_built;
     bool m_dirty = true;
     Vec2 m_builtSize{};
-    std::vector<Vec3> m_world;
-    std::vector<Color> m_colors;
 };
 
 }  // namespace meadow

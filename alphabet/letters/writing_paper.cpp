@@ -43,9 +43,11 @@ void WritingPaper::Rebuild() {
     m_builtRadius = cornerRadius;
     m_builtBorder = borderWidth;
     const Rect r = localRect();
-    RoundedRect(r, cornerRadius, m_border);
+    RoundedRect(r, cornerRadius, m_border.local);
     RoundedRect({r.x + borderWidth, r.y + borderWidth, r.width - 2 * borderWidth, r.height - 2 * borderWidth},
-                cornerRadius - borderWidth, m_fill);
+                cornerRadius - borderWidth, m_fill.local);
+    m_border.Changed();
+    m_fill.Changed();
 }
 
 void WritingPaper::CollectDraws(DrawCollector& collector) {
@@ -53,8 +55,8 @@ void WritingPaper::CollectDraws(DrawCollector& collector) {
         borderWidth != m_builtBorder)
         Rebuild();
     const Color fill = DrawColor(collector);
-    DrawLocalMesh(collector, *this, borderColor.WithAlpha(borderColor.a * fill.a), m_border, m_world, m_colors);
-    DrawLocalMesh(collector, *this, fill, m_fill, m_world, m_colors);
+    DrawLocalMesh(collector, *this, borderColor.WithAlpha(borderColor.a * fill.a), m_border);
+    DrawLocalMesh(collector, *this, fill, m_fill);
 }
 
 }  // namespace meadow

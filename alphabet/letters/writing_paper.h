@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/render/mesh_data.h"
+#include "alphabet/letters/local_strokes.h"
 #include "platform/ui/widget.h"
 
 namespace meadow {
@@ -19,12 +19,10 @@ public:
 private:
     void Rebuild();
 
-    MeshData m_border, m_fill;
+    LocalMesh m_border, m_fill;
     bool m_built = false;
     Vec2 m_builtSize{};
     float m_builtRadius = 0, m_builtBorder = 0;
-    std::vector<Vec3> m_world;
-    std::vector<Color> m_colors;
 };
 
 }  // namespace meadow

@@ -84,8 +84,9 @@ std::string LitStars(Driver& driver) {
     std::string first, second;
     for (int i = 1; i <= 3; ++i) {
         const std::string star = "Star_" + std::to_string(i);
-        if (driver.IsActive("StarsPro/" + star + "/" + star + "_On")) first += std::to_string(i);
-        if (driver.IsActive("StarsFree/" + star + "/" + star + "_On")) second += std::to_string(i);
+        // A star is lit when it is switched on, whether or not its layout shows.
+        if (driver.Find("StarsPro/" + star + "/" + star + "_On")->activeSelf()) first += std::to_string(i);
+        if (driver.Find("StarsFree/" + star + "/" + star + "_On")->activeSelf()) second += std::to_string(i);
     }
     EXPECT_EQ(first, second) << "both rows of stars light together";
     return first;

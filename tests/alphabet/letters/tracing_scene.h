@@ -40,7 +40,7 @@ struct Tracing {
     PlayHandler& scorer;
 };
 
-// The lit stars of the first row as "123", "1", "" ..., after checking that the second row agrees.
+// The lit (switched on) stars of the first row as "123", "1", "" ..., after checking that the second row agrees.
 std::string LitStars(Driver& driver);
 
 }  // namespace meadow::testing
