@@ -1,0 +1,127 @@
+#include "alphabet/home/detail_screen.h"
+
+#include "alphabet/common/scroll_view.h"
+#include "alphabet/home/read_row.h"
+#include "alphabet/home/spell_row.h"
+#include "alphabet/home/write_row.h"
+#include "data/content/read_alphabet_manager.h"
+#include "data/content/spell_alphabet_manager.h"
+#include "data/content/write_alphabet_manager.h"
+#include "platform/core/world.h"
+
+namespace meadow {
+namespace {
+
+// Rows stay inside the background's shadow and border.
+constexpr int kReadRowMargin = 120;
+constexpr int kReadRowHeight = 100;
+constexpr int kWriteRowWidth = 190 - 10;
+constexpr int kWriteRowHeight = 110;
+constexpr int kSpellRowWidth = 300 - 10;
+constexpr int kSpellRowHeight = 100;
+constexpr float kHintSeconds = 3;
+constexpr const char* kRestoreMessage = "RestoreMessage";
+
+// One row per record of the list, all of them, visible or not, in catalogue order.
+template <class Row, class Records>
+void BuildList(Table* grid, const Template& rowTemplate, const std::optional<Records>& records, int width,
+               int height) {
+    if (!grid || !records) return;
+    World& world = grid->gameObject().world();
+    int k = 0;
+    for (const auto& record : *records) {
+        GameObject* row = world.Instantiate(rowTemplate, &grid->transform());
+        if (!row) return;
+        row->transform().SetLocalScale({1, 1, 1});
+        // Level with the panel: taps are found along the view axis, and the panel's blocker is at 0.
+        row->transform().SetLocalPosition({});
+        if (auto* script = row->GetComponent<Row>()) script->SetValues(k, record, width, height);
+        row->SetName(record->Id().value_or(""));
+        ++k;
+    }
+    grid->Reposition();
+}
+
+void Show(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void DetailScript::OnEnable() {
+    if (m_DetailsBG) cellWidth = static_cast<int>(m_DetailsBG->width());
+}
+
+void DetailScript::ShowKind(GameObject* view, GameObject* bar, bool shown) {
+    Show(view, shown);
+    Show(bar, shown);
+    auto* scroll = view && shown ? view->GetComponent<ScrollView>() : nullptr;
+    if (scroll) scroll->ScrollToStart();
+}
+
+void DetailScript::ShowReportCard(int i) {
+    ShowKind(m_Read_ScrollViewPanel_p4, m_Read_ScrollBar, true);
+    ShowKind(m_Write_ScrollViewPanel_p4, m_Write_ScrollBar, true);
+    ShowKind(m_Spell_ScrollViewPanel_p4, m_Spell_ScrollBar, true);
+    std::string header;
+    switch (i) {
+        case kRead:
+            header = "READ";
+            m_message = "You can enable and disable the read letter";
+            ShowKind(m_Write_ScrollViewPanel_p4, m_Write_ScrollBar, false);
+            ShowKind(m_Spell_ScrollViewPanel_p4, m_Spell_ScrollBar, false);
+            if (isDrawReadSection) DrawReadSection();
+            isDrawReadSection = false;
+            break;
+        case kWrite:
+            header = "WRITE";
+            m_message = "You can enable and disable the write letter";
+            ShowKind(m_Read_ScrollViewPanel_p4, m_Read_ScrollBar, false);
+            ShowKind(m_Spell_ScrollViewPanel_p4, m_Spell_ScrollBar, false);
+            if (isDrawWriteSection) DrawWriteSection();
+            isDrawWriteSection = false;
+            break;
+        case kSpell:
+            header = "SPELL";
+            m_message = "You can enable and disable the spell the object";
+            ShowKind(m_Read_ScrollViewPanel_p4, m_Read_ScrollBar, false);
+            ShowKind(m_Write_ScrollViewPanel_p4, m_Write_ScrollBar, false);
+            if (isDrawSpellSection) DrawSpellSection();
+            isDrawSpellSection = false;
+            break;
+        default:
+            return;
+    }
+    CancelInvoke(kRestoreMessage);
+    if (lbl_Header) lbl_Header->SetText(header);
+    if (lbl_Msg) lbl_Msg->SetText(m_message);
+}
+
+void DetailScript::DrawReadSection() {
+    cellHeight = kReadRowHeight;
+    if (m_DetailsBG) cellWidth = static_cast<int>(m_DetailsBG->width());
+    BuildList<ReadRowScript>(m_ReadGrid, prfb_ReadRow, ReadAlphabetManager::AllItems(), cellWidth - kReadRowMargin,
+                             cellHeight);
+}
+
+void DetailScript::DrawWriteSection() {
+    cellHeight = kWriteRowHeight;
+    cellWidth = kWriteRowWidth;
+    BuildList<WriteRowScript>(m_WriteGrid, prfb_WriteRow, WriteAlphabetManager::AllItems(), cellWidth, cellHeight);
+}
+
+void DetailScript::DrawSpellSection() {
+    cellHeight = kSpellRowHeight;
+    cellWidth = kSpellRowWidth;
+    BuildList<SpellRowScript>(m_SpellGrid, prfb_SpellRow, SpellAlphabetManager::AllItems(), cellWidth, cellHeight);
+}
+
+void DetailScript::ShowHint(const std::string& text) {
+    if (lbl_Msg) lbl_Msg->SetText(text);
+    CancelInvoke(kRestoreMessage);
+    Invoke(kRestoreMessage, kHintSeconds, [this] {
+        if (lbl_Msg) lbl_Msg->SetText(m_message);
+    });
+}
+
+}  // namespace meadow

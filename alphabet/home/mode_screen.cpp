@@ -1,0 +1,153 @@
+#include "alphabet/home/mode_screen.h"
+
+#include "alphabet/common/hint_finger.h"
+#include "frame/back_key.h"
+#include "frame/constants.h"
+#include "frame/loop_bg_sound_manager.h"
+#include "frame/play_sound_clip.h"
+#include "frame/settings.h"
+#include "platform/core/world.h"
+#include "platform/ui/tap_handler.h"
+
+namespace meadow {
+namespace {
+
+constexpr const char* kTap = "Sounds/onec/ButtonTap";
+constexpr float kLeaveDelay = 0.1f;
+constexpr Vec3 kFirstRowAt{0, 115, 0};
+constexpr Vec3 kSecondRowAt{0, -135, 0};
+constexpr float kFirstFingerDelay = 0;
+constexpr float kFingerRepeatDelay = 8;
+constexpr FingerPose kFingerPose{.offset = {10, -60, 0}};
+
+bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
+
+}  // namespace
+
+void ModeSceenScript::Awake() { EnsureLoopBGSoundManager(gameObject().world(), m_LoopBGSoundManager); }
+
+void ModeSceenScript::Start() {
+    if (m_FristRowButtons) m_FristRowButtons->transform().SetLocalPosition(kFirstRowAt);
+    if (m_SecoundRowButtons) m_SecoundRowButtons->transform().SetLocalPosition(kSecondRowAt);
+    if (m_FristRowButtons) m_FristRowButtons->Reposition();
+    if (m_SecoundRowButtons) m_SecoundRowButtons->Reposition();
+
+    Settings& settings = Settings::get();
+    settings.isPauseScreenOpen = false;
+
+    BindTap(m_BackButton, &ModeSceenScript::BackButtonOnTap);
+    BindTap(m_SoundButton, &ModeSceenScript::SoundButtonOnTap);
+    BindTap(m_ReadButton, &ModeSceenScript::ReadButtonOnTap);
+    BindTap(m_WriteUpperButton, &ModeSceenScript::WriteUpperButtonOnTap);
+    BindTap(m_WriteLowerButton, &ModeSceenScript::WriteLowerButtonOnTap);
+    BindTap(m_BlackBoardButton, &ModeSceenScript::BlackBoardButtonOnTap);
+    BindTap(m_MatchObjectButton, &ModeSceenScript::MatchObjectButtonOnTap);
+    BindTap(m_SpellButton, &ModeSceenScript::SpellButtonOnTap);
+    BindTap(m_CardScene, &ModeSceenScript::CardButtonOnTap);
+    BindTap(m_ShapeScene, &ModeSceenScript::ShapeButtonOnTap);
+    BindTap(m_DotLineButton, &ModeSceenScript::DotLineButtonOnTap);
+
+    loop_BG_Sound_Manager = FindLoopBGSoundManager(gameObject().world());
+    _UIToggle = m_SoundButton ? m_SoundButton->GetComponent<Toggle>() : nullptr;
+    if (_UIToggle) _UIToggle->SetValue(settings.isGameMusic());
+    // The switch shows the dotted-line choice, which lasts for the run.
+    if (auto* dotLine = m_DotLineButton ? m_DotLineButton->GetComponent<Toggle>() : nullptr)
+        dotLine->SetValue(settings.isShowDotsLine);
+
+    if (m_BackGround)
+        m_BackGround->shader = Constants::isGreyscaleActiveted ? m_GreyscaleShader : m_UnlitTransparentColored;
+
+    if (GameObject* hinted = HintedButton()) StartRoutine(PlayFingerAnim(kFirstFingerDelay, hinted));
+}
+
+void ModeSceenScript::BindTap(GameObject* button, void (ModeSceenScript::*handler)()) {
+    if (button) Bind(*button, [this, handler](GameObject&) { (this->*handler)(); });
+}
+
+GameObject* ModeSceenScript::HintedButton() const {
+    const Settings& s = Settings::get();
+    if (!s.bTapOnReadButton) return m_ReadButton;
+    if (!s.bTapOnBigWriteButton) return m_WriteUpperButton;
+    if (!s.bTapOnSmallWriteButton) return m_WriteLowerButton;
+    if (!s.bTapOnSpellButton && Shown(m_SpellButton)) return m_SpellButton;
+    if (!s.bTapOnCardButton) return m_CardScene;
+    if (!s.bTapOnMatchButton) return m_MatchObjectButton;
+    if (!s.bTapOnBoardButton && Shown(m_BlackBoardButton)) return m_BlackBoardButton;
+    if (!s.bTapOnAutoPlayButton) return m_AutoPlayButton;
+    return nullptr;
+}
+
+Routine ModeSceenScript::PlayFingerAnim(float delay, Ref<GameObject> GoParent) {
+    co_await Wait(delay);
+    co_await PointFinger(m_FingerPoint, GoParent, kFingerPose);
+    StartRoutine(PlayFingerAnim(kFingerRepeatDelay, nullptr));
+}
+
+Routine ModeSceenScript::LoadScene(float delay, std::string sceneName) {
+    return Constants::LoadScene(delay, std::move(sceneName));
+}
+
+void ModeSceenScript::Leave(const std::string& sceneName) {
+    PlaySoundClipFromResource(kTap);
+    StartRoutine(LoadScene(kLeaveDelay, sceneName));
+}
+
+void ModeSceenScript::BackButtonOnTap() { Leave("InGameScreen"); }
+
+void ModeSceenScript::ReadButtonOnTap() {
+    Settings::get().bTapOnReadButton = true;
+    Leave("ReadScene");
+}
+
+void ModeSceenScript::WriteUpperButtonOnTap() {
+    Settings& settings = Settings::get();
+    settings.bTapOnBigWriteButton = true;
+    settings.isCapLockOn = true;
+    Leave("WriteScene");
+}
+
+void ModeSceenScript::WriteLowerButtonOnTap() {
+    Settings& settings = Settings::get();
+    settings.bTapOnSmallWriteButton = true;
+    settings.isCapLockOn = false;
+    Leave("WriteScene");
+}
+
+void ModeSceenScript::SpellButtonOnTap() {
+    Settings::get().bTapOnSpellButton = true;
+    Leave("SpellScene");
+}
+
+void ModeSceenScript::CardButtonOnTap() {
+    Settings::get().bTapOnCardButton = true;
+    Leave("CardMiniScene");
+}
+
+void ModeSceenScript::ShapeButtonOnTap() { Leave("ShapeMiniScene"); }
+
+void ModeSceenScript::BlackBoardButtonOnTap() {
+    Settings::get().bTapOnBoardButton = true;
+    Leave("BlackBoardScene");
+}
+
+void ModeSceenScript::MatchObjectButtonOnTap() {
+    Settings::get().bTapOnMatchButton = true;
+    Leave("MatchObjectScene");
+}
+
+void ModeSceenScript::SoundButtonOnTap() {
+    Settings& settings = Settings::get();
+    settings.isGameMusic(!settings.isGameMusic());
+    PlaySoundClipFromResource(kTap);
+}
+
+void ModeSceenScript::DotLineButtonOnTap() {
+    Settings& settings = Settings::get();
+    settings.isShowDotsLine = !settings.isShowDotsLine;
+}
+
+void ModeSceenScript::Update() {
+    if (BackKeyDown(gameObject().world())) StartRoutine(LoadScene(kLeaveDelay, "InGameScreen"));
+}
+
+}  // namespace meadow

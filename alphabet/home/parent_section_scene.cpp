@@ -1,0 +1,229 @@
+#include "alphabet/home/parent_section_scene.h"
+
+#include "alphabet/common/button.h"
+#include "alphabet/common/look.h"
+#include "alphabet/common/overlay.h"
+#include "alphabet/common/scene_parts.h"
+#include "alphabet/common/scroll_view.h"
+#include "alphabet/home/detail_screen.h"
+#include "alphabet/home/parent_section.h"
+#include "alphabet/home/read_row.h"
+#include "alphabet/home/spell_row.h"
+#include "alphabet/home/word_script.h"
+#include "alphabet/home/write_row.h"
+#include "platform/ui/widget_collider.h"
+
+namespace meadow {
+namespace {
+
+constexpr int kMainPanelDepth = 20;
+constexpr int kReportPanelDepth = 30;
+constexpr int kListDepth = kReportPanelDepth + 1;
+
+// Main panel.
+constexpr Vec2 kCardSize{640, 460};
+constexpr float kCardTitleY = 150;
+constexpr float kFirstReportButtonY = 56;
+constexpr float kReportButtonStep = 100;
+constexpr Vec3 kCloseAt{282, 192, 0};
+constexpr Vec3 kVersionAt{262, -186, 0};
+
+// Report panel: the background is 900 by 560 with a shadow and a border round it; the lists sit
+// inside the border.
+constexpr Vec3 kReportAt{0, -10, 0};
+constexpr Vec3 kReportBackAt{-392, 216, 0};
+constexpr float kHeaderY = 192;
+constexpr float kMessageY = 150;
+constexpr Vec3 kListAt{-12, -58, 0};
+constexpr Vec2 kListSize{780, 350};
+constexpr Vec2 kReadRowPadding{0, 5};
+constexpr int kWriteColumns = 4;
+constexpr Vec2 kWriteRowPadding{6, 6};
+constexpr int kSpellColumns = 2;
+constexpr Vec2 kSpellRowPadding{20, 6};
+
+// Rows.
+constexpr Vec2 kRowBoxSize{60, 60};
+constexpr Vec2 kWordBoxSize{40, 40};
+constexpr float kTickShare = 0.85f;
+constexpr Vec3 kReadBoxAt{-355, 0, 0};
+constexpr Vec3 kReadLabelAt{-316, 0, 0};
+constexpr Vec3 kWordListAt{-182, 0, 0};
+constexpr Vec3 kWordLabelAt{26, 0, 0};
+constexpr float kWordTextSize = 22;
+constexpr float kReadLetterTextSize = 26;
+constexpr float kWordPadding = 20;
+constexpr Vec3 kWriteLabelAt{-35, 0, 0};
+constexpr Vec3 kWriteBoxAt{48, 0, 0};
+constexpr float kWriteTextSize = 56;
+constexpr Vec3 kSpellLabelAt{-125, 0, 0};
+constexpr Vec3 kSpellBoxAt{100, 0, 0};
+
+struct Box {
+    GameObject* button;
+    GameObject* tick;
+};
+
+// A check box with its tick mark, tappable.
+Box AddCheckBox(GameObject& parent, Vec3 at, Vec2 size) {
+    GameObject& box = AddButton(parent, "RowBox", {.sprite = "unchecked_checkbox", .size = size}, at);
+    Sprite& tick = AddSprite(box, "Tick", "Tick_Mark", {}, look::kContentDepth + 2, size * kTickShare);
+    return {&box, &tick.gameObject()};
+}
+
+// The row's own sprite is its background; its collider takes the drags that scroll the list.
+Sprite& AddRowBackground(GameObject& row) {
+    auto* bg = row.AddComponent<Sprite>();
+    bg->SetSpriteName("Report_Read_Row_Bg-0");
+    bg->depth = look::kContentDepth;
+    ResizeCollider(*bg);
+    row.AddComponent<DragScrolls>();
+    return *bg;
+}
+
+Template WordTemplate() {
+    return {"Word", [](GameObject& word) {
+                auto* script = word.AddComponent<WordScript>();
+                Box box = AddCheckBox(word, {}, kWordBoxSize);
+                box.button->SetName("CheckBox");
+                script->m_CheckBoxButton = box.button;
+                script->m_TickMark = box.tick;
+                script->lbl_Word = &AddLabel(word, "Word", "", kWordTextSize, look::kInk, kWordLabelAt,
+                                             look::kContentDepth + 1);
+                script->lbl_Word->pivot = Pivot::Left;
+            }};
+}
+
+Template ReadRowTemplate() {
+    return {"ReadRow", [](GameObject& row) {
+                auto* script = row.AddComponent<ReadRowScript>();
+                script->m_Bg = &AddRowBackground(row);
+                script->m_BoxCollider = row.GetComponent<BoxCollider>();
+                Box box = AddCheckBox(row, kReadBoxAt, kRowBoxSize);
+                script->m_RowBoxButton = box.button;
+                script->m_RowTickmark = box.tick;
+                script->m_lbl_Readletter = &AddLabel(row, "Letter", "", kReadLetterTextSize, look::kInk, kReadLabelAt,
+                                                     look::kContentDepth + 1);
+                script->m_lbl_Readletter->pivot = Pivot::Left;
+                GameObject& words = row.AddChild("WordList");
+                words.transform().SetLocalPosition(kWordListAt);
+                script->tbl_WordList = words.AddComponent<Table>();
+                script->tbl_WordList->pivot = Pivot::Left;
+                script->tbl_WordList->cellAlignment = Pivot::Left;
+                script->tbl_WordList->padding = {kWordPadding, 0};
+                script->prfb_ReadWord = WordTemplate();
+            }};
+}
+
+Template WriteRowTemplate() {
+    return {"WriteRow", [](GameObject& row) {
+                auto* script = row.AddComponent<WriteRowScript>();
+                script->m_Bg = &AddRowBackground(row);
+                script->BoxColl = row.GetComponent<BoxCollider>();
+                script->m_lbl_Readletter = &AddLabel(row, "Letter", "", kWriteTextSize, look::kInk, kWriteLabelAt,
+                                                     look::kContentDepth + 1);
+                Box box = AddCheckBox(row, kWriteBoxAt, kRowBoxSize);
+                script->m_RowBoxButton = box.button;
+                script->m_RowTickmark = box.tick;
+            }};
+}
+
+Template SpellRowTemplate() {
+    return {"SpellRow", [](GameObject& row) {
+                auto* script = row.AddComponent<SpellRowScript>();
+                script->m_Bg = &AddRowBackground(row);
+                script->BoxColl = row.GetComponent<BoxCollider>();
+                script->m_lbl_Letter = &AddLabel(row, "Word", "", look::kTextSize, look::kInk, kSpellLabelAt,
+                                                 look::kContentDepth + 1);
+                script->m_lbl_Letter->pivot = Pivot::Left;
+                Box box = AddCheckBox(row, kSpellBoxAt, kRowBoxSize);
+                script->m_RowBoxButton = box.button;
+                script->m_RowTickmark = box.tick;
+            }};
+}
+
+struct List {
+    GameObject* view;
+    GameObject* bar;
+    Table* grid;
+};
+
+List AddList(GameObject& report, const std::string& name, int columns, Vec2 padding) {
+    ScrollView& view = AddScrollView(report, name, kListAt, kListSize, kListDepth);
+    auto* grid = view.content()->gameObject().AddComponent<Table>();
+    grid->columns = columns;
+    grid->pivot = Pivot::Top;
+    grid->cellAlignment = Pivot::Center;
+    grid->padding = padding;
+    Transform* bar = report.transform().Find(name + "Bar");
+    return {&view.gameObject(), bar ? &bar->gameObject() : nullptr, grid};
+}
+
+GameObject& AddMainPanel(GameObject& holder, ParentSectionManagerScript& manager) {
+    Panel& panel = AddOverlay(holder, "ParentSectionContainer", kMainPanelDepth);
+    GameObject& card = AddSprite(panel.gameObject(), "Card", "Panel_Purple", {}, look::kContentDepth, kCardSize)
+                           .gameObject();
+    AddLabel(card, "Title", "For grown-ups", look::kTitleSize, look::kTitle, {0, kCardTitleY, 0},
+             look::kContentDepth + 1);
+    const int buttonDepth = look::kContentDepth + 1;
+    manager.m_ReadButton = &AddButton(card, "ReadButton", {.sprite = "Button_Blue", .text = "Read", .depth = buttonDepth},
+                                      {0, kFirstReportButtonY, 0});
+    manager.m_WriteButton = &AddButton(card, "WriteButton",
+                                       {.sprite = "Button_Green", .text = "Write", .depth = buttonDepth},
+                                       {0, kFirstReportButtonY - kReportButtonStep, 0});
+    manager.m_SpellButton = &AddButton(card, "SpellButton",
+                                       {.sprite = "Button_Orange", .text = "Spell", .depth = buttonDepth},
+                                       {0, kFirstReportButtonY - 2 * kReportButtonStep, 0});
+    manager.m_BackButtonGoToMainMenu =
+        &AddButton(card, "CloseButton", {.sprite = "Button_Close", .depth = buttonDepth}, kCloseAt);
+    manager.m_lbl_VersionInfo = &AddLabel(card, "Version", "", look::kSmallTextSize, look::kQuiet, kVersionAt,
+                                          buttonDepth);
+    manager.m_lbl_VersionInfo->pivot = Pivot::BottomRight;
+    return panel.gameObject();
+}
+
+GameObject& AddReportPanel(GameObject& holder, ParentSectionManagerScript& manager) {
+    Panel& panel = AddOverlay(holder, "DetailScreen", kReportPanelDepth);
+    GameObject& report = panel.gameObject();
+    auto* detail = report.AddComponent<DetailScript>();
+    manager._DetailScript = detail;
+
+    GameObject& card = AddSprite(report, "DetailsBG", "Details_Bg", kReportAt, look::kContentDepth).gameObject();
+    detail->m_DetailsBG = card.GetComponent<Sprite>();
+    const int textDepth = look::kContentDepth + 1;
+    detail->lbl_Header = &AddLabel(card, "Header", "", look::kTitleSize, look::kTitle, {0, kHeaderY, 0}, textDepth);
+    detail->lbl_Msg = &AddLabel(card, "Message", "", look::kSmallTextSize, look::kQuiet, {0, kMessageY, 0}, textDepth);
+    manager.m_BackButtonGotoParentSection =
+        &AddButton(card, "BackButton", {.sprite = "Button_Back", .depth = textDepth}, kReportBackAt);
+
+    const List read = AddList(card, "ReadScrollView", 1, kReadRowPadding);
+    detail->m_Read_ScrollViewPanel_p4 = read.view;
+    detail->m_Read_ScrollBar = read.bar;
+    detail->m_ReadGrid = read.grid;
+    detail->prfb_ReadRow = ReadRowTemplate();
+
+    const List write = AddList(card, "WriteScrollView", kWriteColumns, kWriteRowPadding);
+    detail->m_Write_ScrollViewPanel_p4 = write.view;
+    detail->m_Write_ScrollBar = write.bar;
+    detail->m_WriteGrid = write.grid;
+    detail->prfb_WriteRow = WriteRowTemplate();
+
+    const List spell = AddList(card, "SpellScrollView", kSpellColumns, kSpellRowPadding);
+    detail->m_Spell_ScrollViewPanel_p4 = spell.view;
+    detail->m_Spell_ScrollBar = spell.bar;
+    detail->m_SpellGrid = spell.grid;
+    detail->prfb_SpellRow = SpellRowTemplate();
+    return report;
+}
+
+}  // namespace
+
+ParentSectionManagerScript& AddParentSection(GameObject& ui) {
+    GameObject& holder = ui.AddChild("ParentSection");
+    auto* manager = holder.AddComponent<ParentSectionManagerScript>();
+    manager->m_ParentSectionContainer = &AddMainPanel(holder, *manager);
+    manager->m_DetailScreen = &AddReportPanel(holder, *manager);
+    return *manager;
+}
+
+}  // namespace meadow

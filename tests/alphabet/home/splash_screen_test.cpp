@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "alphabet/common/grown_up_hold.h"
+#include "alphabet/home/home_links.h"
+#include "alphabet/home/splash_screen.h"
+#include "data/storage/local_storage.h"
+#include "frame/settings.h"
+#include "platform/audio/audio_source.h"
+#include "platform/services/recording_address_opener.h"
+#include "platform/services/scripted_alert_dialog.h"
+#include "platform/services/services.h"
+#include "tests/alphabet/letters_driver.h"
+
+namespace meadow::testing {
+namespace {
+
+void GoToMenuAndBack(Driver& d) {
+    ASSERT_TRUE(d.Tap("PlayButton"));
+    d.Advance(0.4);
+    ASSERT_EQ(d.world().sceneName(), "ModeScene");
+    ASSERT_TRUE(d.Tap("BackButton"));
+    d.Advance(0.2);
+    ASSERT_EQ(d.world().sceneName(), "InGameScreen");
+}
+
+TEST(HomeScreen, TheIntroShowsTheLogoThenTheButtons) {
+    Driver d(LettersAt("InGameScreen"));
+    d.Frames(1);
+    EXPECT_FALSE(d.IsActive("LogoWidget"));
+    EXPECT_FALSE(d.IsActive("SoundButton"));
+    EXPECT_FALSE(d.IsActive("MoreButton"));
+    EXPECT_FALSE(d.IsActive("Animation_abcdefg"));
+    EXPECT_TRUE(d.IsActive("PlayButton"));
+    EXPECT_TRUE(d.IsActive("ParentSectionButton"));
+    d.Advance(0.25);
+    EXPECT_TRUE(d.IsActive("LogoWidget"));
+    EXPECT_FALSE(d.IsActive("SoundButton"));
+    d.Advance(0.2);
+    EXPECT_TRUE(d.IsActive("SoundButton"));
+    EXPECT_TRUE(d.IsActive("MoreButton"));
+    // The anchors the screen sets: the play button 160 units below the middle.
+    EXPECT_NEAR(d.UiPointOf("PlayButton")->y, -160, 0.5f);
+}
+
+TEST(HomeScreen, TheFingerPointsAtPlayThenMoreAppsThenNowhere) {
+    Driver d(LettersAt("InGameScreen"));
+    d.Advance(0.6);
+    EXPECT_TRUE(d.IsActive("FingerPoint"));
+    EXPECT_EQ(ParentName(d, "FingerPoint"), "PlayButton");
+    // It keeps coming back while the child stays: shown, faded in, pulsing, faded out, again.
+    d.Advance(2.5);
+    EXPECT_GT(*d.Alpha("FingerPoint"), 0.3f);
+    d.Advance(5);
+    EXPECT_LT(*d.Alpha("FingerPoint"), 0.05f);
+    EXPECT_EQ(ParentName(d, "FingerPoint"), "PlayButton");
+
+    GoToMenuAndBack(d);
+    d.Advance(0.6);
+    EXPECT_EQ(ParentName(d, "FingerPoint"), "MoreButton");
+
+    PressAndHold(d, "MoreButton", GrownUpHold::kHoldSeconds + 0.1);
+    GoToMenuAndBack(d);
+    d.Advance(1);
+    EXPECT_FALSE(d.IsActive("FingerPoint"));
+}
+
+TEST(HomeScreen, EveryEntrySetsTheThreeLetterCountersToZero) {
+    Driver d(LettersAt("InGameScreen"));
+    d.Frames(2);
+    auto& settings = Settings::get();
+    EXPECT_EQ(settings.iActiveReadLetter(), 0);
+    settings.iActiveReadLetter(9);
+    settings.iActiveWriteLetter(8);
+    settings.iActiveSpellLetter(7);
+    GoToMenuAndBack(d);
+    d.Frames(1);
+    EXPECT_EQ(settings.iActiveReadLetter(), 0);
+    EXPECT_EQ(settings.iActiveWriteLetter(), 0);
+    EXPECT_EQ(settings.iActiveSpellLetter(), 0);
+}
+
+TEST(HomeScreen, TheMusicButtonFlipsTheStoredPreferenceAndTheMusicFollowsIt) {
+    Driver d(LettersAt("InGameScreen"));
+    d.Advance(0.6);
+    auto* music = d.Find("LoopBGSoundManager")->GetComponent<AudioSource>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(d.Find("SoundButton")->GetComponent<Toggle>()->value());
+
+    const double before = d.Now();
+    ASSERT_TRUE(d.Tap("SoundButton"));
+    EXPECT_FALSE(Settings::get().isGameMusic());
+    EXPECT_EQ(LocalStorage::Instance().GetInt("IS_GAME_MUSIC"), 0);
+    EXPECT_FALSE(d.Find("SoundButton")->GetComponent<Toggle>()->value());
+    d.Frames(1);
+    EXPECT_FALSE(music->isPlaying());
+
+    ASSERT_TRUE(d.Tap("SoundButton"));
+    EXPECT_TRUE(Settings::get().isGameMusic());
+    d.Frames(1);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(TimesHeard(d, kTapClip, before), 2);
+    // Coming back to the home makes no second music object.
+    GoToMenuAndBack(d);
+    int musicObjects = 0;
+    for (const auto& root : d.world().roots()) musicObjects += root->name() == "LoopBGSoundManager" ? 1 : 0;
+    EXPECT_EQ(musicObjects, 1);
+}
+
+TEST(HomeScreen, GrownUpButtonsOpenOnlyAfterATwoSecondHold) {
+    auto opener = std::make_unique<RecordingAddressOpener>();
+    RecordingAddressOpener& opened = *opener;
+    Services::Shared().SetAddressOpener(std::move(opener));
+    Driver d(LettersAt("InGameScreen"));
+    d.Advance(0.6);
+
+    // A child's tap on either plays the tap sound and opens nothing.
+    double before = d.Now();
+    ASSERT_TRUE(d.Tap("MoreButton"));
+    ASSERT_TRUE(d.Tap("ParentSectionButton"));
+    EXPECT_EQ(TimesHeard(d, kTapClip, before), 2);
+    EXPECT_TRUE(opened.Opened().empty());
+    EXPECT_FALSE(Settings::get().bTapOnMoreButton);
+    EXPECT_FALSE(d.IsActive("ParentSectionContainer"));
+
+    PressAndHold(d, "MoreButton", 1.5);
+    EXPECT_TRUE(opened.Opened().empty());
+    PressAndHold(d, "MoreButton", 2.1);
+    ASSERT_EQ(opened.Opened().size(), 1u);
+    EXPECT_EQ(opened.Opened().front(), DefaultMoreAppsAddress());
+    EXPECT_TRUE(Settings::get().bTapOnMoreButton);
+
+    before = d.Now();
+    PressAndHold(d, "ParentSectionButton", 2.1);
+    EXPECT_TRUE(d.IsActive("ParentSectionContainer"));
+    EXPECT_EQ(TimesHeard(d, kTapClip, before), 1);
+}
+
+class QuitQuestion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto dialog = std::make_unique<ScriptedAlertDialog>(Services::Shared().Queue());
+        alert = dialog.get();
+        Services::Shared().SetAlertDialog(std::move(dialog));
+    }
+    ScriptedAlertDialog* alert = nullptr;
+};
+
+TEST_F(QuitQuestion, TheBackKeyAsksAndOnlyYesQuits) {
+    Driver d(LettersAt("InGameScreen"));
+    d.Advance(0.6);
+    alert->AnswerNextWith("No");
+    d.Back();
+    d.Frames(2);
+    ASSERT_EQ(alert->Shown().size(), 1u);
+    EXPECT_EQ(alert->Shown()[0].title, "Quit");
+    EXPECT_EQ(alert->Shown()[0].message, "Do you want to quit the game?");
+    EXPECT_EQ(alert->Shown()[0].yesText, "Yes");
+    EXPECT_EQ(alert->Shown()[0].noText, "No");
+    EXPECT_FALSE(Services::Shared().QuitRequested());
+
+    // Not while the parent section or its report is open.
+    PressAndHold(d, "ParentSectionButton", 2.1);
+    d.Back();
+    d.Frames(2);
+    ASSERT_TRUE(d.Tap("ParentSectionContainer/Card/ReadButton"));
+    d.Back();
+    d.Frames(2);
+    EXPECT_EQ(alert->Shown().size(), 1u);
+    d.Back();
+    d.Advance(0.3);
+    ASSERT_FALSE(d.IsActive("ParentSectionContainer"));
+    ASSERT_FALSE(d.IsActive("DetailScreen"));
+
+    alert->AnswerNextWith("Yes");
+    d.Back();
+    d.Frames(2);
+    EXPECT_EQ(alert->Shown().size(), 2u);
+    EXPECT_TRUE(Services::Shared().QuitRequested());
+}
+
+}  // namespace
+}  // namespace meadow::testing
