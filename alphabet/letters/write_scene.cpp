@@ -41,10 +41,10 @@ constexpr Color kPaperBorder{0.74f, 0.82f, 0.96f, 1};
 constexpr Vec3 kAreaAt{15, -114, 0};
 constexpr Vec2 kAreaSize{622, 476};
 // The letter's box, on the left half of the area. Its writing lines lie 0.45 of the box's height
-// above and below its middle, inside the sheet; the lines a tall or deep lower-case letter moves
-// off the sheet are ones it does not use.
+// above and below its middle, so the letter with its rim stays on the sheet; the lines a tall or
+// deep lower-case letter moves off the sheet are ones it does not use.
 constexpr float kLetterX = -137;
-constexpr BoxSize kLetterBox{325, 478};
+constexpr BoxSize kLetterBox{325, 450};
 
 // How the letter is drawn: a pale body in a darker rim, a dark dotted guide along its middle.
 constexpr float kBodyWidth = 50;

@@ -205,6 +205,7 @@ Routine WriteSceenScript::AlphabetScaleAni(float delay, Ref<GameObject> button, 
 }
 
 void WriteSceenScript::PresentLetter() {
+    m_praise.Stop();
     m_presentation.Stop();
     m_presentation = StartRoutine(ReDrawAlphabet());
 }
@@ -309,7 +310,7 @@ void WriteSceenScript::Update() {
         Show(m_BackButton, false);
         Show(_DrawLine->m_EraserButton, false);
         Show(_DrawLine->m_ReplayButton, false);
-        StartRoutine(CallShowActionScreen(kPraiseDelay));
+        m_praise = StartRoutine(CallShowActionScreen(kPraiseDelay));
     }
     HandleBackKey(gameObject().world(), {{m_PauseScreen, [this] { ClosePauseScreen(); }}}, [this] {
         if (m_BackButton->activeInHierarchy()) OpenPauseScreen();

@@ -89,7 +89,8 @@ public:
     // The anchor offsets of a lower-case strip label, by how the letter reaches up or down.
     static void EditLablePos(Label& label, std::string_view lowerCaseLetter);
     Routine AlphabetScaleAni(float delay, Ref<GameObject> button, bool fade, bool enlarge);
-    // Presents the current letter; a presentation still running is stopped first.
+    // Presents the current letter. A presentation or a praise still running is stopped first, so
+    // an earlier letter's praise never falls on the new one.
     void PresentLetter();
     Routine ReDrawAlphabet();
     Routine CallShowActionScreen(float delay);
@@ -104,6 +105,7 @@ private:
     void ShowArrows();
 
     RoutineHandle m_presentation;
+    RoutineHandle m_praise;
 };
 
 }  // namespace meadow

@@ -22,7 +22,7 @@ public:
 };
 
 WriteScene::WriteScene(WriteSceneOptions options)
-    : d({.registerScenes = RegisterLettersSuite, .seed = options.seed}) {
+    : d({.registerScenes = RegisterLettersSuite, .seed = options.seed, .screenSize = options.screenSize}) {
     Settings& settings = Settings::get();
     settings.isCapLockOn = options.upperCase;
     settings.isShowDotsLine = options.dots;

@@ -30,6 +30,7 @@ struct WriteSceneOptions {
     // Letters numbers left enabled (all when empty).
     std::vector<int> enabled;
     std::uint32_t seed = 1;
+    Vec2 screenSize{1280, 720};
 };
 
 class WriteScene {

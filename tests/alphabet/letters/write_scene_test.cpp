@@ -1,5 +1,6 @@
-// What the write scene is made of: one outline and two demonstrations per letter, and 26 + 26
-// checkpoint groups whose checkpoints have unique names and never cover one another.
+// What the write scene is made of: one outline and two demonstrations per letter, 26 + 26
+// checkpoint groups whose checkpoints have unique names and never cover one another, and a layout
+// that keeps the sheet clear on every screen shape.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "alphabet/letters/write_letter_help_script.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/ui_rect.h"
 #include "write_scene_driver.h"
 
 namespace meadow::testing {
@@ -63,6 +65,40 @@ TEST(WriteSceneContent, CheckpointsHaveUniqueNamesAndNeverCoverOneAnother) {
     EXPECT_EQ(names.size(), count) << "a checkpoint counts by its name";
     EXPECT_GT(count, 52u * 5);
 }
+
+
+// The widget's rectangle in world units.
+Rect WorldRect(GameObject& object) {
+    Vec3 corners[4];
+    object.GetComponent<UIRect>()->GetWorldCorners(corners);
+    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+}
+
+bool Overlap(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+class ScreenShapes : public ::testing::TestWithParam<Vec2> {};
+
+TEST_P(ScreenShapes, NothingCoversTheSheetFromFourByThreeToWide) {
+    WriteScene scene({.screenSize = GetParam()});
+    Driver& d = scene.d;
+    scene.WaitForFirstLetter();
+    for (const char* shown : {"EraserButton", "ReplayButton"}) d.Find(shown)->SetActive(true);
+    d.Frames(1);
+    const Rect paper = WorldRect(*d.Find("Paper"));
+    for (const char* part : {"BackButton", "CrayonsFree/RedCrayon", "CrayonsFree/YellowCrayon", "CrayonsFree/BlueCrayon",
+                             "EraserButton", "LeftArrowButton", "RightArrowButton", "ReplayButton",
+                             "StarsFree/Star_1/Star_1_Off", "StarsFree/Star_3/Star_3_Off"})
+        EXPECT_FALSE(Overlap(WorldRect(*d.Find(part)), paper)) << part;
+    for (const auto& tile : scene.screen().arrBottoRow) {
+        Vec3 lo, hi;
+        tile->GetComponent<Collider>()->WorldBounds(lo, hi);
+        EXPECT_GE(lo.y, paper.y + paper.height) << tile->name() << " reaches onto the sheet";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenShapes, ::testing::Values(Vec2{960, 720}, Vec2{1280, 720}, Vec2{1600, 720}));
 
 }  // namespace
 }  // namespace meadow::testing

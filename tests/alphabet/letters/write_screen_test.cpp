@@ -184,6 +184,24 @@ TEST(Praise, ThreeStarsBringPraiseThenReplayThenTheNextLetter) {
     EXPECT_TRUE(d.IsActive("Points_B"));
 }
 
+TEST(Praise, ALetterPickedDuringThePraiseIsNotTakenOverByIt) {
+    WriteScene scene;
+    Driver& d = scene.d;
+    scene.WaitForFirstLetter();
+    Settings::get().isGotThreeStars(true);
+    d.Frames(1);
+    const double done = d.Now();
+    ASSERT_TRUE(d.Tap("3_3"));
+    d.Advance(kPresentation);
+    EXPECT_EQ(d.Text("Letter"), "D");
+    EXPECT_FALSE(PraiseHeard(d, done).has_value());
+    EXPECT_FALSE(scene.screen().isRadyToShowActionScreen) << "drawing stays on for the new letter";
+    EXPECT_TRUE(d.IsActive("Line_3"));
+    d.Advance(6);
+    EXPECT_EQ(scene.screen().iIndex, 3) << "and no advance was scheduled";
+    EXPECT_FALSE(d.IsActive("ReplayButton"));
+}
+
 TEST(Praise, TheDrawOfThePraiseClipFollowsTheDivisorsOfItsNumber) {
     // Over the 102 draws 0..101: 34 divisible by 3, 14 more by 5, 54 others.
     int cheer = 0, great = 0, well = 0;
@@ -346,6 +364,24 @@ TEST(Replay, ErasesAndPresentsTheSameLetterAgain) {
     scene.Trace('A');
     EXPECT_EQ(LitStars(d), "123") << "the third star lights again";
     EXPECT_TRUE(scene.FlagWasRaised());
+}
+
+TEST(Replay, ALetterPickedWhileTheReplayPresentsReplacesThatPresentation) {
+    WriteScene scene({.autoPlay = false});
+    Driver& d = scene.d;
+    scene.WaitForFirstLetter();
+    Settings::get().isGotThreeStars(true);
+    d.Advance(2.1);
+    ASSERT_TRUE(d.Tap("ReplayButton"));
+    d.Advance(0.5);
+    const double picked = d.Now();
+    ASSERT_TRUE(d.Tap("2_2")) << "the strip takes taps during a replay";
+    d.Advance(3);
+    int named = 0;
+    for (const HeardSound& sound : d.HeardSince(picked - 0.6)) named += sound.path.rfind("Sounds/onec/a_z/", 0) == 0;
+    EXPECT_EQ(named, 1) << "one presentation names one letter";
+    EXPECT_EQ(d.Text("Letter"), "C");
+    EXPECT_EQ(*d.LocalPosition("Letter"), (Vec3{0, 0, 1}));
 }
 
 TEST(Arrows, FollowThePlaceInTheStripAndStepThroughIt) {
