@@ -75,7 +75,11 @@ void WriteSceenScript::Start() {
     Show(m_CrayonWidget_Free, true);
     Show(m_StarsWidget_Free, true);
     StartRoutine(FisrtAudio());
-    Settings::get().isPauseScreenOpen = false;
+    Settings& settings = Settings::get();
+    settings.isPauseScreenOpen = false;
+    // The flag is a signal within one frame; one left stored by an earlier run would praise a
+    // letter not yet traced and block its drawing.
+    if (settings.isGotThreeStars()) settings.isGotThreeStars(false);
 
     Bind(*m_BackButton, [this](GameObject& b) { BackButtonOnTap(b); });
     Bind(*m_ExitButton, [this](GameObject& b) { ExitButtonOnTap(b); });

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "alphabet/common/letter_strip.h"
+#include "app/suites.h"
 #include "frame/constants.h"
 #include "frame/settings.h"
 #include "platform/ui/label.h"
@@ -200,6 +201,21 @@ TEST(Praise, ALetterPickedDuringThePraiseIsNotTakenOverByIt) {
     d.Advance(6);
     EXPECT_EQ(scene.screen().iIndex, 3) << "and no advance was scheduled";
     EXPECT_FALSE(d.IsActive("ReplayButton"));
+}
+
+TEST(Praise, AFlagLeftStoredByAnEarlierRunIsNotTakenForThisLetter) {
+    Driver d({.registerScenes = RegisterLettersSuite});
+    Settings::get().isGotThreeStars(true);
+    d.world().LoadSceneNow("WriteScene");
+    d.Advance(kFirstLetterReady);
+    EXPECT_FALSE(Settings::get().isGotThreeStars());
+    EXPECT_FALSE(PraiseHeard(d, 0).has_value());
+    auto& screen = *d.Find("WriteSceenScript")->GetComponent<WriteSceenScript>();
+    EXPECT_FALSE(screen.isRadyToShowActionScreen);
+    d.Press({-137, -114});
+    d.Move({-120, -100});
+    d.Release();
+    EXPECT_EQ(d.Find("Lines")->children().size(), 1u) << "the first letter can be drawn";
 }
 
 TEST(Praise, TheDrawOfThePraiseClipFollowsTheDivisorsOfItsNumber) {
