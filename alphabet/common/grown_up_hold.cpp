@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kHintSeconds = 2.5f;
 constexpr float kRingMargin = 36;
+constexpr Vec2 kHintSize{360, 50};
 constexpr const char* kHideHint = "HideHint";
 
 }  // namespace
@@ -70,9 +71,12 @@ GrownUpHold* AddGrownUpHold(GameObject& button, int depth, Vec3 hintAt, Pivot hi
     Sprite& ring = AddSprite(button, "HoldRing", "Highlighter", {}, depth, {size, size});
     ring.type = Sprite::Type::Filled;
     ring.fillDirection = Sprite::FillDirection::Radial360;
-    Label& hint = AddLabel(button, "HoldHint", "Grown-ups: press and hold", look::kSmallTextSize, look::kInk,
-                           hintAt, depth);
+    // The note sits on a pale pill, readable over the sky and the clouds.
+    Sprite& hint = AddSprite(button, "HoldHint", "Name_Bg", hintAt, depth, kHintSize);
     hint.pivot = hintPivot;
+    const Vec2 corner = PivotOffset(hintPivot);
+    AddLabel(hint.gameObject(), "Text", "Grown-ups: press and hold", look::kSmallTextSize, look::kInk,
+             {(0.5f - corner.x) * kHintSize.x, (0.5f - corner.y) * kHintSize.y, 0}, depth + 1);
     hint.gameObject().SetActive(false);
     auto* hold = button.AddComponent<GrownUpHold>();
     hold->ring = &ring;

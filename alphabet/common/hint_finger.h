@@ -1,11 +1,14 @@
 #pragma once
 // The pointing finger that invites a child to a button, shared by the home screen and the menu.
-// Each screen's PlayFingerAnim waits, runs one PointFinger and then starts itself again.
+// Each screen's PlayFingerAnim waits, runs one PointFinger, and goes round again with a longer wait.
 //
 //   Routine ModeSceenScript::PlayFingerAnim(float delay, Ref<GameObject> GoParent) {
-//       co_await Wait(delay);
-//       co_await PointFinger(m_FingerPoint, GoParent, {.offset = {10, -60, 0}});
-//       StartRoutine(PlayFingerAnim(8, nullptr));
+//       for (;;) {
+//           co_await Wait(delay);
+//           co_await PointFinger(m_FingerPoint, GoParent, {.offset = {10, -60, 0}});
+//           delay = 8;
+//           GoParent = nullptr;
+//       }
 //   }
 
 #include "platform/core/game_object.h"

@@ -78,9 +78,13 @@ GameObject* ModeSceenScript::HintedButton() const {
 }
 
 Routine ModeSceenScript::PlayFingerAnim(float delay, Ref<GameObject> GoParent) {
-    co_await Wait(delay);
-    co_await PointFinger(m_FingerPoint, GoParent, kFingerPose);
-    StartRoutine(PlayFingerAnim(kFingerRepeatDelay, nullptr));
+    // Each round after the first waits longer and stays on the same button.
+    for (;;) {
+        co_await Wait(delay);
+        co_await PointFinger(m_FingerPoint, GoParent, kFingerPose);
+        delay = kFingerRepeatDelay;
+        GoParent = nullptr;
+    }
 }
 
 Routine ModeSceenScript::LoadScene(float delay, std::string sceneName) {

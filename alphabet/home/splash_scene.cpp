@@ -31,10 +31,12 @@ GameObject& AddPlayButton(GameObject& ui) {
 // The logo hangs from the top of the screen down to the anchors the controller sets.
 GameObject& AddLogo(GameObject& ui) {
     Widget& logo = AddContainer(ui, "LogoWidget", {}, kLogoSize);
+    AddSprite(logo.gameObject(), "Logo", "Logo_Alphabet", {}, look::kContentDepth);
+    // Hidden before it is anchored: anchoring an object that is shown registers it with the
+    // layout at once, and a scene left before the logo ever shows would not unregister it.
+    logo.gameObject().SetActive(false);
     logo.SetAnchor(Side::Top, &ui, 1, 0);
     logo.SetAnchor(Side::Bottom, &ui, 0.5f, 0);
-    AddSprite(logo.gameObject(), "Logo", "Logo_Alphabet", {}, look::kContentDepth);
-    logo.gameObject().SetActive(false);
     return logo.gameObject();
 }
 

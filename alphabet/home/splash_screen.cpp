@@ -95,9 +95,13 @@ Routine SplashSceneScript::IntroSequence() {
 
 // Repeats until the scene is left; tapping the hinted button does not stop it.
 Routine SplashSceneScript::PlayFingerAnim(float delay, Ref<GameObject> GoParent) {
-    co_await Wait(delay);
-    co_await PointFinger(m_FingerPoint, GoParent, kFingerPose);
-    StartRoutine(PlayFingerAnim(kFingerRepeatDelay, nullptr));
+    // Each round after the first waits longer and stays on the same button.
+    for (;;) {
+        co_await Wait(delay);
+        co_await PointFinger(m_FingerPoint, GoParent, kFingerPose);
+        delay = kFingerRepeatDelay;
+        GoParent = nullptr;
+    }
 }
 
 Routine SplashSceneScript::LoadScene(float delay, std::string sceneName) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,18 +71,34 @@ Shown WhatIsShown(Driver& d) {
     return shown;
 }
 
-struct Moment {
+struct FitCase {
     const char* scene;
-    double seconds;
+    double seconds;  // played before looking
+    Vec2 pixels;
+    std::string Name() const {
+        return std::string(scene) + "_" + std::to_string(static_cast<int>(pixels.x)) + "x" +
+               std::to_string(static_cast<int>(pixels.y));
+    }
+    friend void PrintTo(const FitCase& c, std::ostream* out) { *out << c.Name(); }
 };
 
-class ScreenFit : public ::testing::TestWithParam<std::tuple<Moment, Vec2>> {};
+std::vector<FitCase> FitCases() {
+    std::vector<FitCase> cases;
+    for (Vec2 pixels : {Vec2{960, 720}, Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}}) {
+        cases.push_back({"InGameScreen", 1, pixels});
+        cases.push_back({"ModeScene", 1, pixels});
+        cases.push_back({"ReadScene", 7.5, pixels});
+    }
+    return cases;
+}
+
+class ScreenFit : public ::testing::TestWithParam<FitCase> {};
 
 // From 4:3 to wide screens, every button and text is on the screen and no two buttons overlap.
 TEST_P(ScreenFit, EveryButtonAndTextIsOnTheScreenAndButtonsDoNotOverlap) {
-    const auto& [moment, pixels] = GetParam();
-    Driver d(LettersAt(moment.scene, pixels));
-    d.Advance(moment.seconds);
+    const FitCase& fit = GetParam();
+    Driver d(LettersAt(fit.scene, fit.pixels));
+    d.Advance(fit.seconds);
     const Vec2 size = d.Find("UIRoot")->GetComponent<UIRoot>()->size();
     const Rect screen{-size.x / 2, -size.y / 2, size.x, size.y};
     const Shown shown = WhatIsShown(d);
@@ -99,19 +116,8 @@ TEST_P(ScreenFit, EveryButtonAndTextIsOnTheScreenAndButtonsDoNotOverlap) {
         }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::tuple<Moment, Vec2>>& info) {
-    const Moment& moment = std::get<0>(info.param);
-    const Vec2 pixels = std::get<1>(info.param);
-    return std::string(moment.scene) + "_" + std::to_string(static_cast<int>(pixels.x)) + "x" +
-           std::to_string(static_cast<int>(pixels.y));
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenFit,
-                         ::testing::Combine(::testing::Values(Moment{"InGameScreen", 1}, Moment{"ModeScene", 1},
-                                                              Moment{"ReadScene", 7.5}),
-                                            ::testing::Values(Vec2{960, 720}, Vec2{1280, 720}, Vec2{1024, 768},
-                                                              Vec2{2400, 1080})),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenFit, ::testing::ValuesIn(FitCases()),
+                         [](const auto& fit) { return fit.param.Name(); });
 
 }  // namespace
 }  // namespace meadow::testing

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "alphabet/common/letter_strip.h"
@@ -32,6 +34,7 @@ void FillStrip(Driver& d) {
 struct ScreenCase {
     Vec2 pixels;
     float uiWidth;
+    friend void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.pixels.x << "x" << c.pixels.y; }
 };
 
 class LetterStripOnScreens : public ::testing::TestWithParam<ScreenCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "data/storage/local_storage.h"
@@ -59,6 +61,7 @@ struct Activity {
     const char* button;
     const char* scene;
     bool Settings::*tapped;  // nullptr: the button sets no flag
+    friend void PrintTo(const Activity& a, std::ostream* out) { *out << a.button; }
 };
 
 class MenuButtons : public ::testing::TestWithParam<Activity> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "alphabet/common/grown_up_hold.h"
@@ -183,6 +185,7 @@ struct Minimum {
     int keep;
     const char* hint;
     std::int32_t (*counter)();
+    friend void PrintTo(const Minimum& m, std::ostream* out) { *out << m.report; }
 };
 
 class VisibilityMinimum : public ::testing::TestWithParam<Minimum> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -123,6 +125,7 @@ struct BadAnswer {
     const char* name;
     HttpAnswer answer;
     FetchLimits limits;
+    friend void PrintTo(const BadAnswer& a, std::ostream* out) { *out << a.name; }
 };
 
 class SampleClipFailure : public SampleClip, public ::testing::WithParamInterface<BadAnswer> {};
