@@ -3,6 +3,7 @@
 #include "alphabet/home/mode_scene.h"
 #include "alphabet/home/splash_scene.h"
 #include "alphabet/letters/read_scene.h"
+#include "alphabet/letters/write_scene.h"
 #include "app/showcase_scene.h"
 #include "frame/scene_table.h"
 #include "platform/io/resources.h"
@@ -13,7 +14,10 @@ namespace {
 
 // Screens that exist replace the placeholders of the frame's scene tables.
 std::map<std::string, SceneBuilder> LettersBuilders() {
-    return {{"InGameScreen", BuildSplashScene}, {"ModeScene", BuildModeScene}, {"ReadScene", BuildReadScene}};
+    return {{"InGameScreen", BuildSplashScene},
+            {"ModeScene", BuildModeScene},
+            {"ReadScene", BuildReadScene},
+            {"WriteScene", BuildWriteScene}};
 }
 
 std::map<std::string, SceneBuilder> MemoryBuilders() { return {}; }

@@ -115,6 +115,7 @@ Content LoadContent(const std::filesystem::path& dir) {
     Content content;
     ReadPictures(dir / "pictures.json", content);
     ReadCatalogues(dir / "catalogues", content);
+    if (std::filesystem::is_regular_file(dir / "letters" / "letters.json")) content.letterStrokes = dir / "letters" / "letters.json";
     return content;
 }
 

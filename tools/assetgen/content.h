@@ -20,11 +20,12 @@ struct Content {
     std::vector<SpokenClip> words;                // "Sounds/onec/a_z words/<clip>"
     std::map<std::string, std::string> wordPictures;  // read-word clip -> its picture name
     std::vector<std::filesystem::path> catalogues;    // every catalogues/*.json, sorted
+    std::filesystem::path letterStrokes;               // letters/letters.json, when there is one
     std::vector<std::string> warnings;
 };
 
 // Reads <dir>/pictures.json (its "pictures" object: picture name -> Noto icon) and
-// <dir>/catalogues/*.json. Missing files give empty parts and a
+// <dir>/catalogues/*.json, and finds <dir>/letters/letters.json. Missing files give empty parts and a
 // warning; malformed JSON throws. Names that could leave their folder ("../x", "a/b") are
 // dropped with a warning.
 Content LoadContent(const std::filesystem::path& dir);

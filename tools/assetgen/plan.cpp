@@ -209,6 +209,8 @@ private:
 
     void Copies() {
         for (const auto& catalogue : m_in.content.catalogues) Copy(catalogue.filename().string(), catalogue, false);
+        // The letter strokes the write screens draw their letters, guides and checkpoints from.
+        if (!m_in.content.letterStrokes.empty()) Copy("Letters/letters.json", m_in.content.letterStrokes, false);
         for (const char* font : {"Andika-Regular.ttf", "Andika-Bold.ttf"}) Copy(std::string("Fonts/") + font, m_in.fontDir / font, true);
     }
 

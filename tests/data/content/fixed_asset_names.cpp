@@ -89,6 +89,8 @@ std::vector<std::string> FixedResourcePaths() {
              "Board", "Spot"});
     AddNumbered(paths, "Textures/Avatar_", 1, 4);
     AddEach(paths, "Fonts/", {"Andika-Regular", "Andika-Bold"});
+    // The letter strokes the write screens draw their letters, guides and checkpoints from.
+    paths.push_back("Letters/letters");
     return paths;
 }
 

@@ -12,7 +12,7 @@ namespace meadow::testing {
 std::vector<std::string> FixedSpriteNames();
 // Prefixes of sprite families the code collects by name ("animation" for the die's frames).
 std::vector<std::string> FixedSpritePrefixes();
-// Resource paths without extension: clips, textures, particle templates, fonts.
+// Resource paths without extension: clips, textures, particle templates, fonts, the letter strokes.
 std::vector<std::string> FixedResourcePaths();
 // The particle templates, whose texture each must name an existing resource too.
 std::vector<std::string> ParticleTemplates();

@@ -1,0 +1,35 @@
+#include "alphabet/letters/demonstration_rows.h"
+
+#include "platform/ui/sprite.h"
+
+namespace meadow {
+
+namespace {
+
+void SetScale(Sprite& dot, float scale) { dot.transform().SetLocalScale({scale, scale, scale}); }
+
+}  // namespace
+
+std::vector<Sprite*> RowDots(GameObject& row) { return row.GetComponentsInChildren<Sprite>(); }
+
+void HideRowDots(const std::vector<Ref<GameObject>>& rows) {
+    for (const Ref<GameObject>& row : rows)
+        if (row)
+            for (Sprite* dot : RowDots(*row)) SetScale(*dot, 0);
+}
+
+Routine ShowRowDots(std::vector<Ref<GameObject>> rows, float middleScale) {
+    for (const Ref<GameObject>& row : rows) {
+        if (!row) continue;
+        const std::vector<Sprite*> found = RowDots(*row);
+        const std::vector<Ref<Sprite>> dots(found.begin(), found.end());
+        for (std::size_t i = 0; i < dots.size(); ++i) {
+            const bool end = i == 0 || i + 1 == dots.size();
+            if (dots[i]) SetScale(*dots[i], end ? 1.0f : middleScale);
+            co_await Wait(kDemoDotSeconds);
+        }
+        co_await Wait(kDemoRowPauseSeconds);
+    }
+}
+
+}  // namespace meadow

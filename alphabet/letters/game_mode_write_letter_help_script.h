@@ -1,0 +1,30 @@
+#pragma once
+// The demonstration of the games, for either letter case: it starts after 1 or 2 s (drawn each
+// time it is shown), draws its middle dots larger and holds the finished letter 4 s.
+
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+
+namespace meadow {
+
+class GameModeWriteLetterHelpScript : public Component {
+public:
+    static constexpr float kMiddleDotScale = 1.2f;
+    static constexpr float kHoldSeconds = 4;
+    static constexpr float kPauseSeconds = 2;
+
+    std::vector<Ref<GameObject>> ArrOfhelpRow;
+    float fStartDelay = 2;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void HideAllObjects();
+    Routine PlayRowAnimation(float Hidedelay, float startDelay);
+    Routine ShowObjectsRow();
+};
+
+}  // namespace meadow
