@@ -9,7 +9,10 @@
 #include "app/suites.h"
 #include "frame/settings.h"
 #include "platform/backend/headless/headless_runner.h"
+#include "platform/backend/sdl_render/asset_lookup.h"
 #include "platform/backend/sdl_render/software_canvas.h"
+#include "platform/backend/sdl_render/ttf_fonts.h"
+#include "platform/io/resources.h"
 #include "platform/render/draw_collector.h"
 #include "platform/testing/driver.h"
 
@@ -66,7 +69,9 @@ void BM_WriteScreenFrameWhileDrawing(benchmark::State& state) {
     testing::Driver d({.registerScenes = RegisterLettersSuite});
     OpenWriteScreen(d);
     World& world = d.world();
-    SoftwareCanvas canvas(1280, 720, d.runner().options().assets, d.runner().fonts());
+    const AssetLookup assets = AssetsOf(Resources::Shared());
+    TtfFonts fonts(FindAndika(assets.fontFolder));
+    SoftwareCanvas canvas(1280, 720, assets, fonts);
     Hand hand(world);
     for (auto _ : state) {
         hand.NextFrame();
