@@ -214,21 +214,21 @@ void World::Step(double realSeconds) {
 }
 
 void World::RunStarts() {
-    // Components made during a Start wait for the next frame, as they would when made in Update.
-    std::vector<Ref<Component>> pending;
-    pending.swap(m_pendingStart);
-    std::vector<Ref<Component>> waiting;
-    for (auto& ref : pending) {
-        Component* c = ref.Get();
-        if (!c || c->m_started || c->m_destroyRequested) continue;
-        if (!c->m_awoken || !c->isActiveAndEnabled()) {
-            waiting.push_back(ref);
-            continue;
-        }
+    // Components made during a Start wait for the next frame, as they would when made in Update;
+    // those on inactive objects stay in the list without being copied each frame.
+    const std::size_t count = m_pendingStart.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_pendingStart[i].Get();
+        if (!c || c->m_started || c->m_destroyRequested || !c->m_awoken || !c->isActiveAndEnabled()) continue;
         c->m_started = true;
         c->Start();
     }
-    m_pendingStart.insert(m_pendingStart.begin(), waiting.begin(), waiting.end());
+    m_pendingStart.erase(std::remove_if(m_pendingStart.begin(), m_pendingStart.end(),
+                                        [](const Ref<Component>& ref) {
+                                            const Component* c = ref.Get();
+                                            return !c || c->m_started || c->m_destroyRequested;
+                                        }),
+                         m_pendingStart.end());
 }
 
 void World::RunUpdates() {

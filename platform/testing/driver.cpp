@@ -46,6 +46,8 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)) {
     HeadlessOptions headless;
     headless.step = m_options.step;
     headless.screenSize = m_options.screenSize;
+    // Screens are read through their objects; building every frame's draw lists would only cost time.
+    headless.countDraws = false;
     m_runner = std::make_unique<HeadlessRunner>(*m_world, headless);
     if (m_options.registerScenes) m_options.registerScenes(*m_world);
     if (!m_options.scene.empty()) m_world->LoadSceneNow(m_options.scene);
