@@ -10,7 +10,7 @@
 namespace meadow {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kGroupFrame = 1.0 / 60;
 
 // A tween that only takes time.
 class Pause : public Tweener {
@@ -43,7 +43,7 @@ protected:
         return *group;
     }
     void Run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame) world.Step(kFrame);
+        for (double t = 0; t < seconds - 1e-9; t += kGroupFrame) world.Step(kGroupFrame);
     }
     static std::vector<bool> Playing(const std::vector<Tweener*>& members) {
         std::vector<bool> playing;
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(TweenGroupTest, ASequencePlaysItsMembersInTurnAndReportsOnceAfterTheLast) {
     auto& sequence = Build<TweenSequence>({0.5f, 0.25f, 0.5f});
-    world.Step(kFrame);
+    world.Step(kGroupFrame);
     EXPECT_EQ(Playing(sequence.tweeners), (std::vector<bool>{false, false, false}));
     sequence.SetEnabled(true);
     const double start = world.time().realtimeSinceStartup();
@@ -69,7 +69,7 @@ TEST_F(TweenGroupTest, ASequencePlaysItsMembersInTurnAndReportsOnceAfterTheLast)
     EXPECT_TRUE(reports.empty());
     Run(1);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_NEAR(reports[0] - start, 1.25, 3 * kFrame);
+    EXPECT_NEAR(reports[0] - start, 1.25, 3 * kGroupFrame);
     EXPECT_FALSE(sequence.enabled());
 }
 
@@ -103,7 +103,7 @@ TEST_F(TweenGroupTest, AConcurrentGroupReportsOnceWhenTheLastMemberEnds) {
     EXPECT_TRUE(reports.empty());
     Run(1);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_NEAR(reports[0] - start, 0.75, 3 * kFrame);
+    EXPECT_NEAR(reports[0] - start, 0.75, 3 * kGroupFrame);
 }
 
 TEST_F(TweenGroupTest, AConcurrentGroupPlayedAgainNeverReports) {
@@ -118,7 +118,7 @@ TEST_F(TweenGroupTest, AConcurrentGroupPlayedAgainNeverReports) {
 TEST_F(TweenGroupTest, SwitchingAGroupOffSwitchesItsMembersOff) {
     auto& group = Build<TweenConcurrent>({0.5f, 0.5f});
     group.SetEnabled(true);
-    world.Step(kFrame);
+    world.Step(kGroupFrame);
     group.SetEnabled(false);
     EXPECT_EQ(Playing(group.tweeners), (std::vector<bool>{false, false}));
     Run(1);

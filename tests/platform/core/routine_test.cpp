@@ -7,7 +7,7 @@
 namespace meadow {
 namespace {
 
-class Host : public Component {};
+class RoutineHost : public Component {};
 
 class RoutineTest : public ::testing::Test {
 protected:
@@ -15,7 +15,7 @@ protected:
         for (int i = 0; i < n; ++i) world.Step(1.0 / 60);
     }
     World world;
-    Host* host = world.CreateObject("host").AddComponent<Host>();
+    RoutineHost* host = world.CreateObject("host").AddComponent<RoutineHost>();
     std::vector<std::uint64_t> marks;
 };
 
@@ -66,7 +66,7 @@ TEST_F(RoutineTest, EndsWithItsObjectAndCanBeStoppedByHandle) {
     };
     int a = 0, b = 0;
     GameObject& other = world.CreateObject("other");
-    Host* otherHost = other.AddComponent<Host>();
+    RoutineHost* otherHost = other.AddComponent<RoutineHost>();
     RoutineHandle ha = host->StartRoutine(forever(a));
     otherHost->StartRoutine(forever(b));
     Frames(3);
@@ -118,7 +118,7 @@ TEST_F(RoutineTest, NamedDelayedCallsRunOnceAtTheirTimeAndCancelByName) {
 TEST_F(RoutineTest, DelayedCallsDieWithTheirComponent) {
     int calls = 0;
     GameObject& o = world.CreateObject("o");
-    o.AddComponent<Host>()->InvokeRepeating("tick", 0.1f, 0.1f, [&] { ++calls; });
+    o.AddComponent<RoutineHost>()->InvokeRepeating("tick", 0.1f, 0.1f, [&] { ++calls; });
     Frames(13);
     EXPECT_EQ(calls, 2);
     world.Destroy(&o);

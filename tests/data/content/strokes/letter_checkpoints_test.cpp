@@ -10,7 +10,7 @@
 namespace meadow {
 namespace {
 
-LetterStrokes Set() {
+LetterStrokes CheckpointSet() {
     return testing_letters::Set(R"({
         "l": ["M 0 100 L 0 0"],
         "o": ["A 0 25 25 25 90 360"],
@@ -21,7 +21,7 @@ LetterStrokes Set() {
 constexpr BoxSize kBox{600, 600};
 
 TEST(LetterCheckpoints, StraightStrokeGetsEvenPointsWithBothEnds) {
-    LetterStrokes set = Set();
+    LetterStrokes set = CheckpointSet();
     LetterBox box(set, 'l', kBox);
     const Polyline& stem = box.Strokes()[0];
     std::vector<Checkpoint> points = LetterCheckpoints(box, stem.Length() / 4.5f);
@@ -36,7 +36,7 @@ TEST(LetterCheckpoints, StraightStrokeGetsEvenPointsWithBothEnds) {
 }
 
 TEST(LetterCheckpoints, ClosedStrokeDoesNotRepeatItsStart) {
-    LetterStrokes set = Set();
+    LetterStrokes set = CheckpointSet();
     LetterBox box(set, 'o', kBox);
     float spacing = box.Strokes()[0].Length() / 12;
     std::vector<Checkpoint> points = LetterCheckpoints(box, spacing);
@@ -45,7 +45,7 @@ TEST(LetterCheckpoints, ClosedStrokeDoesNotRepeatItsStart) {
 }
 
 TEST(LetterCheckpoints, StrokesThatMeetShareTheCheckpointWhereTheyMeet) {
-    LetterStrokes set = Set();
+    LetterStrokes set = CheckpointSet();
     LetterBox box(set, 'T', kBox);
     const Polyline& bar = box.Strokes()[0];
     // Four steps across the bar put a checkpoint at its middle, where the stem starts.
@@ -77,7 +77,7 @@ TEST(LetterCheckpoints, PointOfAVIsACheckpoint) {
 }
 
 TEST(LetterCheckpoints, DotGetsOneCheckpointAndNamesStayUnique) {
-    LetterStrokes set = Set();
+    LetterStrokes set = CheckpointSet();
     LetterBox box(set, 'i', kBox);
     std::vector<Checkpoint> points = LetterCheckpoints(box, DefaultCheckpointSpacing(box));
     ASSERT_GE(points.size(), 2u);
@@ -88,14 +88,14 @@ TEST(LetterCheckpoints, DotGetsOneCheckpointAndNamesStayUnique) {
 }
 
 TEST(LetterCheckpoints, DefaultSpacingIsASixthOfTheCapHeight) {
-    LetterStrokes set = Set();
+    LetterStrokes set = CheckpointSet();
     LetterBox box(set, 'l', kBox);
     EXPECT_FLOAT_EQ(DefaultCheckpointSpacing(box), box.CapHeight() / 6);
     EXPECT_EQ(LetterCheckpoints(box, DefaultCheckpointSpacing(box)).size(), 7u);
 }
 
 TEST(LetterCheckpoints, RefusesASpacingThatIsNotPositive) {
-    LetterStrokes set = Set();
+    LetterStrokes set = CheckpointSet();
     LetterBox box(set, 'l', kBox);
     EXPECT_THROW(LetterCheckpoints(box, 0), std::invalid_argument);
     EXPECT_THROW(LetterCheckpoints(box, -3), std::invalid_argument);

@@ -9,15 +9,15 @@
 namespace meadow {
 namespace {
 
-LetterStrokes Set() {
+LetterStrokes GuideSet() {
     return testing_letters::Set(R"({"L": ["M -20 100 L -20 0 L 30 0"], "i": ["M 0 50 L 0 0", "M 0 74"]})");
 }
 
-constexpr BoxSize kBox{600, 600};
+constexpr BoxSize kGuideBox{600, 600};
 
 TEST(LetterGuide, EveryStrokeAndCornerBeginsAndEndsWithADash) {
-    LetterStrokes set = Set();
-    LetterBox box(set, 'L', kBox);
+    LetterStrokes set = GuideSet();
+    LetterBox box(set, 'L', kGuideBox);
     const Polyline& stroke = box.Strokes()[0];
     // Dash 10 and gap 7 give six dashes down the stem of 100 and three along the foot of 50.
     float unit = stroke.Length() / 150;
@@ -40,7 +40,7 @@ TEST(LetterGuide, EveryStrokeAndCornerBeginsAndEndsWithADash) {
 
 TEST(LetterGuide, DashCentreIsHalfwayAlongTheDash) {
     LetterStrokes set = testing_letters::Set(R"({"l": ["M 0 100 L 0 0"]})");
-    LetterBox box(set, 'l', kBox);
+    LetterBox box(set, 'l', kGuideBox);
     auto guide = LetterGuide(box, DefaultGuideStyle(box));
     ASSERT_GT(guide[0].size(), 3u);
     for (const Dash& dash : guide[0]) {
@@ -51,8 +51,8 @@ TEST(LetterGuide, DashCentreIsHalfwayAlongTheDash) {
 }
 
 TEST(LetterGuide, DotStrokeIsOneDashOfNoLength) {
-    LetterStrokes set = Set();
-    LetterBox box(set, 'i', kBox);
+    LetterStrokes set = GuideSet();
+    LetterBox box(set, 'i', kGuideBox);
     auto guide = LetterGuide(box, DefaultGuideStyle(box));
     ASSERT_EQ(guide.size(), 2u);
     ASSERT_EQ(guide[1].size(), 1u);
@@ -62,7 +62,7 @@ TEST(LetterGuide, DotStrokeIsOneDashOfNoLength) {
 
 TEST(LetterGuide, ShortStrokeStillGetsOneDash) {
     LetterStrokes set = testing_letters::Set(R"({"-": ["M 0 50 L 2 50"]})");
-    LetterBox box(set, '-', kBox);
+    LetterBox box(set, '-', kGuideBox);
     auto guide = LetterGuide(box, DefaultGuideStyle(box));
     ASSERT_EQ(guide[0].size(), 1u);
     EXPECT_EQ(guide[0][0].start, box.Strokes()[0].Front());
@@ -70,8 +70,8 @@ TEST(LetterGuide, ShortStrokeStillGetsOneDash) {
 }
 
 TEST(LetterGuide, RefusesDashesOrGapsThatAreNotPositive) {
-    LetterStrokes set = Set();
-    LetterBox box(set, 'L', kBox);
+    LetterStrokes set = GuideSet();
+    LetterBox box(set, 'L', kGuideBox);
     EXPECT_THROW(LetterGuide(box, {0, 5}), std::invalid_argument);
     EXPECT_THROW(LetterGuide(box, {5, 0}), std::invalid_argument);
 }
