@@ -194,13 +194,13 @@ const std::vector<BackgroundSpec>& BackgroundTable() {
     return table;
 }
 
-void DrawBackground(const BackgroundSpec& spec, const Canvas& canvas) {
+void DrawBackground(const BackgroundSpec& drawing, const Canvas& canvas) {
     const double w = canvas.width(), h = canvas.height();
-    switch (spec.scene) {
-        case Scene::Meadow: DrawMeadow(spec, canvas.cr(), w, h); break;
-        case Scene::Paper: DrawPaper(spec, canvas.cr(), w, h); break;
-        case Scene::Blackboard: DrawBlackboard(spec, canvas.cr(), w, h); break;
-        case Scene::Felt: DrawFelt(spec, canvas.cr(), w, h); break;
+    switch (drawing.scene) {
+        case Scene::Meadow: DrawMeadow(drawing, canvas.cr(), w, h); break;
+        case Scene::Paper: DrawPaper(drawing, canvas.cr(), w, h); break;
+        case Scene::Blackboard: DrawBlackboard(drawing, canvas.cr(), w, h); break;
+        case Scene::Felt: DrawFelt(drawing, canvas.cr(), w, h); break;
     }
 }
 

@@ -24,7 +24,7 @@ inline constexpr int kBackgroundWidth = 1600;
 inline constexpr int kBackgroundHeight = 720;
 
 const std::vector<BackgroundSpec>& BackgroundTable();
-void DrawBackground(const BackgroundSpec& spec, const Canvas& canvas);
-std::string Describe(const BackgroundSpec& spec);
+void DrawBackground(const BackgroundSpec& drawing, const Canvas& canvas);
+std::string Describe(const BackgroundSpec& drawing);
 
 }  // namespace meadow::assetgen

@@ -74,16 +74,16 @@ private:
     std::string SvgOf(const std::string& icon) const { return m_in.noto->Svg(icon); }
 
     void Sprites() {
-        for (const SpriteSpec& spec : SpriteTable()) {
-            ClaimSprite(spec.name, "sprite");
-            std::string params = "sprite|" + Describe(spec);
-            for (const auto& icon : IconsOf(spec)) params += "|" + SvgOf(icon);
+        for (const SpriteSpec& drawing : SpriteTable()) {
+            ClaimSprite(drawing.name, "sprite");
+            std::string params = "sprite|" + Describe(drawing);
+            for (const auto& icon : IconsOf(drawing)) params += "|" + SvgOf(icon);
             const NotoLibrary* noto = m_in.noto;
-            Add({"Atlases/" + spec.atlas + "/" + spec.name + ".png", params,
+            Add({"Atlases/" + drawing.atlas + "/" + drawing.name + ".png", params,
                  Code({"sprite_art.cpp", "canvas.cpp", "glyphs.cpp", "noto.cpp"}),
-                 [spec, noto](const std::filesystem::path& out) {
-                     const Canvas canvas(spec.width, spec.height);
-                     DrawSprite(spec, canvas, *noto);
+                 [drawing, noto](const std::filesystem::path& out) {
+                     const Canvas canvas(drawing.width, drawing.height);
+                     DrawSprite(drawing, canvas, *noto);
                      canvas.SavePng(out);
                  }});
         }
@@ -126,20 +126,20 @@ private:
     }
 
     void Backgrounds() {
-        for (const BackgroundSpec& spec : BackgroundTable()) {
-            Add({"Textures/" + spec.name + ".png", "background|" + Describe(spec), Code({"backgrounds.cpp", "canvas.cpp"}),
-                 [spec](const std::filesystem::path& out) {
+        for (const BackgroundSpec& drawing : BackgroundTable()) {
+            Add({"Textures/" + drawing.name + ".png", "background|" + Describe(drawing), Code({"backgrounds.cpp", "canvas.cpp"}),
+                 [drawing](const std::filesystem::path& out) {
                      const Canvas canvas(kBackgroundWidth, kBackgroundHeight);
-                     DrawBackground(spec, canvas);
+                     DrawBackground(drawing, canvas);
                      canvas.SavePng(out);
                  },
                  2});
         }
         // The four avatar textures of the match set-up and the spotting cards: avatar_1 to _4.
         for (int i = 1; i <= 4; ++i) {
-            for (const SpriteSpec& spec : SpriteTable()) {
-                if (spec.name != "avatar_" + std::to_string(i)) continue;
-                SpriteSpec big = spec;
+            for (const SpriteSpec& drawing : SpriteTable()) {
+                if (drawing.name != "avatar_" + std::to_string(i)) continue;
+                SpriteSpec big = drawing;
                 big.width = big.height = 160;
                 const NotoLibrary* noto = m_in.noto;
                 Add({"Textures/Avatar_" + std::to_string(i) + ".png", "avatar|" + Describe(big) + "|" + SvgOf(big.detail),

@@ -733,10 +733,10 @@ void DrawSprite(const SpriteSpec& s, const Canvas& c, const NotoLibrary& noto) {
     }
 }
 
-std::vector<std::string> IconsOf(const SpriteSpec& spec) {
-    const bool usesIcon = spec.art == Art::Avatar || spec.art == Art::Walker ||
-                          (spec.art == Art::IconTile && spec.detail.rfind("tiles:", 0) != 0);
-    if (usesIcon) return {spec.detail};
+std::vector<std::string> IconsOf(const SpriteSpec& drawing) {
+    const bool usesIcon = drawing.art == Art::Avatar || drawing.art == Art::Walker ||
+                          (drawing.art == Art::IconTile && drawing.detail.rfind("tiles:", 0) != 0);
+    if (usesIcon) return {drawing.detail};
     return {};
 }
 

@@ -66,12 +66,12 @@ struct SpriteSpec {
 const std::vector<SpriteSpec>& SpriteTable();
 
 // Draws one sprite; throws for a Noto icon the library lacks.
-void DrawSprite(const SpriteSpec& spec, const Canvas& canvas, const NotoLibrary& noto);
+void DrawSprite(const SpriteSpec& drawing, const Canvas& canvas, const NotoLibrary& noto);
 
 // Noto icons a sprite uses, so the recipe can include their SVG in its fingerprint.
-std::vector<std::string> IconsOf(const SpriteSpec& spec);
+std::vector<std::string> IconsOf(const SpriteSpec& drawing);
 
 // The canonical text of a row, for the stamp fingerprint.
-std::string Describe(const SpriteSpec& spec);
+std::string Describe(const SpriteSpec& drawing);
 
 }  // namespace meadow::assetgen
