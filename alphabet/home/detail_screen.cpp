@@ -1,5 +1,6 @@
 #include "alphabet/home/detail_screen.h"
 
+#include "alphabet/common/controller_helpers.h"
 #include "alphabet/common/scroll_view.h"
 #include "alphabet/home/read_row.h"
 #include "alphabet/home/spell_row.h"
@@ -40,10 +41,6 @@ void BuildList(Table* grid, const Template& rowTemplate, const std::optional<Rec
         ++k;
     }
     grid->Reposition();
-}
-
-void Show(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "alphabet/home/parent_section.h"
 
+#include "alphabet/common/controller_helpers.h"
 #include "alphabet/home/detail_screen.h"
 #include "frame/back_key.h"
 #include "frame/play_sound_clip.h"
@@ -12,10 +13,6 @@ namespace {
 constexpr const char* kTap = "Sounds/onec/ButtonTap";
 constexpr const char* kCallGoTOMainMenu = "CallGoTOMainMenu";
 constexpr float kCloseOnBackKeyDelay = 0.2f;
-
-void Show(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
 

@@ -1,5 +1,6 @@
 #include "alphabet/home/splash_screen.h"
 
+#include "alphabet/common/controller_helpers.h"
 #include "alphabet/common/grown_up_hold.h"
 #include "alphabet/common/hint_finger.h"
 #include "alphabet/home/parent_section.h"
@@ -26,10 +27,6 @@ constexpr float kLogoTopOffset = 0;
 constexpr float kFirstFingerDelay = 0;
 constexpr float kFingerRepeatDelay = 5;
 constexpr FingerPose kFingerPose{.offset = {10, 0, 0}, .depthAboveButton = true};
-
-void Show(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
 

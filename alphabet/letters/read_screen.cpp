@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "alphabet/common/controller_helpers.h"
 #include "alphabet/common/letter_strip.h"
 #include "data/content/read_alphabet_manager.h"
 #include "frame/back_key.h"
@@ -46,26 +47,12 @@ constexpr float kToMenuDelay = 0.1f;
 constexpr float kBurstSeconds = 3.1f;
 constexpr Vec3 kBurstAt{0, 0, -100};
 
-void Show(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SetAlpha(Widget* widget, float alpha) {
     if (widget) widget->SetAlpha(alpha);
 }
 
 void FadeIn(Widget* widget) {
     if (widget) TweenAlpha::Begin(widget->gameObject(), kFadeIn, 1.0f)->method = Tweener::Method::EaseIn;
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 int ToInt(std::string_view text, int otherwise) {

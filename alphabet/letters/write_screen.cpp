@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "alphabet/common/controller_helpers.h"
 #include "alphabet/common/letter_strip.h"
 #include "alphabet/letters/draw_line.h"
 #include "data/content/write_alphabet_manager.h"
@@ -39,20 +40,6 @@ constexpr float kLabelFadeSeconds = 0.5f;
 constexpr float kNameAfterInstruction = 1.5f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kTouchAfterSlide = 0.5f;
-
-void Show(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The number after "_" in "WID_07", or in a strip button's "7_3" the part before it.
 int NumberAfterUnderscore(const std::string& id) {
