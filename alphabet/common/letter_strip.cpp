@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "alphabet/common/look.h"
-#include "alphabet/common/scene_parts.h"
+#include "frame/kit/look.h"
+#include "frame/kit/scene_parts.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/widget_collider.h"

@@ -1,7 +1,7 @@
 #include "alphabet/home/detail_screen.h"
 
-#include "alphabet/common/controller_helpers.h"
-#include "alphabet/common/scroll_view.h"
+#include "frame/kit/controller_helpers.h"
+#include "frame/kit/scroll_view.h"
 #include "alphabet/home/read_row.h"
 #include "alphabet/home/spell_row.h"
 #include "alphabet/home/write_row.h"

@@ -1,10 +1,10 @@
 #include "alphabet/home/mode_scene.h"
 
-#include "alphabet/common/button.h"
-#include "alphabet/common/hint_finger.h"
-#include "alphabet/common/look.h"
-#include "alphabet/common/music.h"
-#include "alphabet/common/scene_parts.h"
+#include "frame/kit/button.h"
+#include "frame/kit/hint_finger.h"
+#include "frame/kit/look.h"
+#include "frame/kit/music.h"
+#include "frame/kit/scene_parts.h"
 #include "alphabet/home/auto_play_button.h"
 #include "alphabet/home/mode_screen.h"
 

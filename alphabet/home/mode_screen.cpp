@@ -1,6 +1,6 @@
 #include "alphabet/home/mode_screen.h"
 
-#include "alphabet/common/hint_finger.h"
+#include "frame/kit/hint_finger.h"
 #include "frame/back_key.h"
 #include "frame/constants.h"
 #include "frame/loop_bg_sound_manager.h"

@@ -1,6 +1,6 @@
 #include "alphabet/home/parent_section.h"
 
-#include "alphabet/common/controller_helpers.h"
+#include "frame/kit/controller_helpers.h"
 #include "alphabet/home/detail_screen.h"
 #include "frame/back_key.h"
 #include "frame/play_sound_clip.h"

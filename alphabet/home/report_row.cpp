@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "alphabet/common/shake.h"
+#include "frame/kit/shake.h"
 #include "alphabet/home/detail_screen.h"
 #include "frame/play_sound_clip.h"
 

@@ -1,8 +1,8 @@
 #include "alphabet/home/splash_screen.h"
 
-#include "alphabet/common/controller_helpers.h"
-#include "alphabet/common/grown_up_hold.h"
-#include "alphabet/common/hint_finger.h"
+#include "frame/kit/controller_helpers.h"
+#include "frame/kit/grown_up_hold.h"
+#include "frame/kit/hint_finger.h"
 #include "alphabet/home/parent_section.h"
 #include "alphabet/home/sample_clip.h"
 #include "frame/back_key.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "alphabet/common/scene_parts.h"
+#include "frame/kit/scene_parts.h"
 #include "alphabet/letters/letter_guide_widget.h"
 #include "alphabet/letters/write_letter_help_script.h"
 #include "data/content/strokes/letter_checkpoints.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "alphabet/common/controller_helpers.h"
+#include "frame/kit/controller_helpers.h"
 #include "alphabet/common/letter_strip.h"
 #include "data/content/read_alphabet_manager.h"
 #include "frame/back_key.h"

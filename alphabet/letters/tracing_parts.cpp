@@ -1,6 +1,6 @@
 #include "alphabet/letters/tracing_parts.h"
 
-#include "alphabet/common/scene_parts.h"
+#include "frame/kit/scene_parts.h"
 #include "alphabet/letters/my_trigger_script.h"
 #include "alphabet/letters/play_handler.h"
 #include "frame/message_subscriber_controller.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "alphabet/common/button.h"
+#include "frame/kit/button.h"
 #include "alphabet/common/letter_strip.h"
-#include "alphabet/common/look.h"
-#include "alphabet/common/music.h"
-#include "alphabet/common/overlay.h"
-#include "alphabet/common/scene_parts.h"
+#include "frame/kit/look.h"
+#include "frame/kit/music.h"
+#include "frame/kit/overlay.h"
+#include "frame/kit/scene_parts.h"
 #include "alphabet/letters/draw_line.h"
 #include "alphabet/letters/letter_sheet_parts.h"
 #include "alphabet/letters/letter_strokes_resource.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "alphabet/common/controller_helpers.h"
+#include "frame/kit/controller_helpers.h"
 #include "alphabet/common/letter_strip.h"
 #include "alphabet/letters/draw_line.h"
 #include "data/content/write_alphabet_manager.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "alphabet/common/letter_strip.h"
-#include "alphabet/common/scene_parts.h"
+#include "frame/kit/scene_parts.h"
 #include "platform/physics/collider.h"
 #include "platform/testing/driver.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "alphabet/common/grown_up_hold.h"
-#include "alphabet/common/scroll_view.h"
+#include "frame/kit/grown_up_hold.h"
+#include "frame/kit/scroll_view.h"
 #include "data/content/read_alphabet_manager.h"
 #include "data/content/spell_alphabet_manager.h"
 #include "data/content/write_alphabet_manager.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "alphabet/common/grown_up_hold.h"
+#include "frame/kit/grown_up_hold.h"
 #include "alphabet/home/home_links.h"
 #include "alphabet/home/splash_screen.h"
 #include "data/storage/local_storage.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "alphabet/common/scene_parts.h"
+#include "frame/kit/scene_parts.h"
 #include "alphabet/letters/game_mode_write_letter_help_script.h"
 #include "alphabet/letters/write_letter_help_script.h"
 #include "app/suites.h"

@@ -24,7 +24,7 @@ constexpr double kFrame = 1.0 / 60;
 
 ReadScreenScript& Read(Driver& d) { return ControllerAt<ReadScreenScript>(d, "ReadScene"); }
 
-float ScaleOf(const Driver& d, const std::string& button) { return d.LocalScale(button)->x; }
+float ButtonScaleOf(const Driver& d, const std::string& button) { return d.LocalScale(button)->x; }
 
 // Plays until the first letter has been presented and touch is back.
 void UntilFirstLetterWaits(Driver& d) {
@@ -56,12 +56,12 @@ TEST(ReadScreen, OpensWithItsClipsAndRevealsTheStripOneLetterAtATime) {
 TEST(ReadScreen, TheFirstLetterGrowsAfterTheRevealAndIsPresentedStepByStep) {
     Driver d(LettersAt("ReadScene"));
     d.Advance(kFirstGrows - 2 * kFrame);
-    EXPECT_FLOAT_EQ(ScaleOf(d, "1_0"), 1);
+    EXPECT_FLOAT_EQ(ButtonScaleOf(d, "1_0"), 1);
     d.Advance(0.1);
-    EXPECT_GT(ScaleOf(d, "1_0"), 1);
-    EXPECT_LT(ScaleOf(d, "1_0"), 1.5f);
+    EXPECT_GT(ButtonScaleOf(d, "1_0"), 1);
+    EXPECT_LT(ButtonScaleOf(d, "1_0"), 1.5f);
     d.Advance(0.15);
-    EXPECT_FLOAT_EQ(ScaleOf(d, "1_0"), 1.5f);
+    EXPECT_FLOAT_EQ(ButtonScaleOf(d, "1_0"), 1.5f);
     EXPECT_TRUE(d.IsActive("Highligher"));
 
     // The steps: the letter and its sound, "for", the picture, the word and its tiles.
@@ -120,8 +120,8 @@ TEST(ReadScreen, AutoPlayMovesOnAfterSevenAndAHalfSecondsAndWrapsToTheFirst) {
     EXPECT_EQ(Read(d).iIndex, 0);
     d.Advance(3 * kFrame);
     EXPECT_EQ(Read(d).iIndex, 1);
-    EXPECT_FLOAT_EQ(ScaleOf(d, "2_1"), 1.5f);
-    EXPECT_FLOAT_EQ(ScaleOf(d, "1_0"), 1);
+    EXPECT_FLOAT_EQ(ButtonScaleOf(d, "2_1"), 1.5f);
+    EXPECT_FLOAT_EQ(ButtonScaleOf(d, "1_0"), 1);
     EXPECT_TRUE(d.Heard(kTapClip, d.Now() - kFrame));
 
     // From the last letter, the next is the first, with only its right arrow.

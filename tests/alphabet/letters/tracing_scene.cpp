@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "alphabet/common/scene_parts.h"
+#include "frame/kit/scene_parts.h"
 #include "frame/settings.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"

@@ -1,12 +1,12 @@
 #pragma once
-// Buttons of the alphabet screens: a sprite with an optional label or icon on it, a collider the
+// Buttons of the screens of both suites: a sprite with an optional label or icon on it, a collider the
 // size of the sprite, and a tint while pressed. The screen's controller binds what a tap does.
 //
 //   GameObject& play = AddButton(ui, "PlayButton", {.sprite = "Button_Play_Big"}, {0, -160, 0});
 
 #include <string>
 
-#include "alphabet/common/look.h"
+#include "frame/kit/look.h"
 #include "platform/core/game_object.h"
 
 namespace meadow {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "alphabet/common/button.h"
-#include "alphabet/common/grown_up_hold.h"
-#include "alphabet/common/scene_parts.h"
+#include "frame/kit/button.h"
+#include "frame/kit/grown_up_hold.h"
+#include "frame/kit/scene_parts.h"
 #include "platform/testing/driver.h"
 
 namespace meadow::testing {

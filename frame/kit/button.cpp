@@ -1,6 +1,6 @@
-#include "alphabet/common/button.h"
+#include "frame/kit/button.h"
 
-#include "alphabet/common/scene_parts.h"
+#include "frame/kit/scene_parts.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/widget_collider.h"

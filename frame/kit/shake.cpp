@@ -1,4 +1,4 @@
-#include "alphabet/common/shake.h"
+#include "frame/kit/shake.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The alphabet screens' shared look: ink colours and text sizes, so every screen reads alike.
+// The screens' shared look: ink colours and text sizes, so every screen reads alike.
 
 #include "platform/core/math.h"
 

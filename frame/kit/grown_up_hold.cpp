@@ -1,7 +1,7 @@
-#include "alphabet/common/grown_up_hold.h"
+#include "frame/kit/grown_up_hold.h"
 
-#include "alphabet/common/look.h"
-#include "alphabet/common/scene_parts.h"
+#include "frame/kit/look.h"
+#include "frame/kit/scene_parts.h"
 #include "platform/core/world.h"
 #include "platform/ui/tap_handler.h"
 

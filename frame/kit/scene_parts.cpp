@@ -1,6 +1,6 @@
-#include "alphabet/common/scene_parts.h"
+#include "frame/kit/scene_parts.h"
 
-#include "alphabet/common/look.h"
+#include "frame/kit/look.h"
 #include "platform/ui/ui_root.h"
 
 namespace meadow {

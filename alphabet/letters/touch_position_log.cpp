@@ -1,4 +1,4 @@
-#include "alphabet/letters/my_inpute_possition.h"
+#include "alphabet/letters/touch_position_log.h"
 
 #include <cstdio>
 

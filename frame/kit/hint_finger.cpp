@@ -1,7 +1,7 @@
-#include "alphabet/common/hint_finger.h"
+#include "frame/kit/hint_finger.h"
 
-#include "alphabet/common/look.h"
-#include "alphabet/common/scene_parts.h"
+#include "frame/kit/look.h"
+#include "frame/kit/scene_parts.h"
 #include "platform/ui/tween/tween_alpha.h"
 #include "platform/ui/tween/tween_scale.h"
 

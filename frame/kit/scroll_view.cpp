@@ -1,9 +1,9 @@
-#include "alphabet/common/scroll_view.h"
+#include "frame/kit/scroll_view.h"
 
 #include <algorithm>
 
-#include "alphabet/common/look.h"
-#include "alphabet/common/scene_parts.h"
+#include "frame/kit/look.h"
+#include "frame/kit/scene_parts.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/widget_collider.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Overlays of the alphabet screens (exit and pause panels, the parent section's panels): a panel
+// Overlays of the screens (exit and pause panels, the parent section's panels): a panel
 // above the screen that dims what is below and stops taps from reaching it.
 
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces every alphabet scene is built from: the UI root with its background, points pinned
+// The pieces every scene is built from: the UI root with its background, points pinned
 // to the screen's sides (so edge buttons follow the screen from 4:3 to 16:9 and wider), sprites
 // and labels.
 //

@@ -1,5 +1,5 @@
 #pragma once
-// Small null-safe steps the alphabet screen controllers share.
+// Small null-safe steps the screen controllers share.
 
 #include <cctype>
 #include <string>

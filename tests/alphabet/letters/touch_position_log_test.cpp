@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "alphabet/letters/my_inpute_possition.h"
+#include "alphabet/letters/touch_position_log.h"
 #include "app/suites.h"
 #include "platform/io/log.h"
 #include "platform/testing/driver.h"

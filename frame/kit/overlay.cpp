@@ -1,8 +1,8 @@
-#include "alphabet/common/overlay.h"
+#include "frame/kit/overlay.h"
 
-#include "alphabet/common/button.h"
-#include "alphabet/common/look.h"
-#include "alphabet/common/scene_parts.h"
+#include "frame/kit/button.h"
+#include "frame/kit/look.h"
+#include "frame/kit/scene_parts.h"
 #include "platform/ui/blocker.h"
 #include "platform/ui/texture_widget.h"
 

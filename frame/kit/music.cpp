@@ -1,4 +1,4 @@
-#include "alphabet/common/music.h"
+#include "frame/kit/music.h"
 
 #include "frame/loop_bg_sound_manager.h"
 #include "frame/settings.h"
