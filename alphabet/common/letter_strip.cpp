@@ -58,6 +58,8 @@ LetterStrip AddLetterStrip(GameObject& ui) {
     table->pivot = Pivot::Top;
     table->padding = kRowPadding;
     table->cellAlignment = Pivot::Center;
+    // The grown tile makes room in its own row only: the other row keeps its even gaps.
+    table->rowsShareColumns = false;
 
     Sprite& glow = AddSprite(strip, "Highligher", "Glow", {}, look::kContentDepth - 1, {kGlowSize, kGlowSize});
     glow.color = kGlow;
