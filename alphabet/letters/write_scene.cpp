@@ -197,6 +197,7 @@ void BuildWriteScene(World& world) {
     outlines.transform().SetLocalPosition({0, 0, 1});
     screen->m_LineAlphabetContaimer = &outlines;
     GameObject& points = play3.gameObject().AddChild("Points");
+    screen->m_CheckpointsContainer = &points;
     std::vector<GameObject*> upperGroups, lowerGroups;
     for (int n = 0; letters && n < kLetters; ++n) {
         GameObject& outline = outlines.AddChild("Line_" + std::to_string(n));

@@ -214,6 +214,7 @@ Routine WriteSceenScript::ReDrawAlphabet() {
     PlaceAtOnce(letter, {-letter.transform().parent()->localPosition().x, 0, 1});
     PlaceAtOnce(*m_LineAlphabetContaimer, {-m_LineAlphabetContaimer->transform().parent()->localPosition().x, 0, 1});
     for (GameObject* outline : arrLineAlphabet) Show(outline, false);
+    Show(m_CheckpointsContainer, false);
     co_await Wait(0.1f);
 
     const std::string name = currentWriteAlphabet ? currentWriteAlphabet->Name().value_or("") : "";
@@ -241,6 +242,7 @@ Routine WriteSceenScript::ReDrawAlphabet() {
     TweenPosition::Begin(letter, kSlideSeconds, {0, 0, 1});
     TweenPosition::Begin(*m_LineAlphabetContaimer, kSlideSeconds, {0, 0, 1});
     if (iID >= 0 && iID < static_cast<int>(arrLineAlphabet.size())) Show(arrLineAlphabet[static_cast<std::size_t>(iID)], true);
+    Show(m_CheckpointsContainer, true);
     MessageBus::Instance().SendMessage({.Type = GameMessageType::RESET_ALPHABET, .IntValue = iID});
     co_await Wait(kTouchAfterSlide);
 

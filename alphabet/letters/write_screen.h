@@ -47,6 +47,9 @@ public:
     std::string m_UnlitTransparentColored;
     GameObject* m_LineAlphabetContaimer = nullptr;
     std::vector<GameObject*> arrLineAlphabet;
+    // Holds the checkpoint groups of every letter: hidden from the start of a presentation until
+    // the letter slides in, so the dots of the letter before never stay over the new one.
+    GameObject* m_CheckpointsContainer = nullptr;
     DrawLine* _DrawLine = nullptr;
     Label* m_lbl_Alphabet1 = nullptr;
     Label* m_lbl_OutLineAlphabet = nullptr;

@@ -11,6 +11,7 @@
 #include "frame/constants.h"
 #include "frame/settings.h"
 #include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/texture_widget.h"
 #include "platform/ui/widget.h"
 #include "tracing_scene.h"
@@ -138,6 +139,55 @@ TEST(Presentation, NamesTheLetterFadesItInAtTheCentreThenSlidesItInWithItsOutlin
     EXPECT_TRUE(d.IsActive("BackButton"));
     EXPECT_TRUE(scene.screen().isTouchEnable);
 }
+
+// The checkpoint dots of `letter` that are drawn now.
+int DotsShown(Driver& d, char letter) {
+    int shown = 0;
+    for (Sprite* dot : d.Find(std::string("Points_") + letter)->GetComponentsInChildren<Sprite>(true))
+        shown += dot->gameObject().activeInHierarchy() && dot->finalAlpha() > 0 ? 1 : 0;
+    return shown;
+}
+
+struct NextPresentation {
+    const char* how;
+    const char* tapped;
+    char next;
+};
+
+class DotsOfTheLetterBefore : public ::testing::TestWithParam<NextPresentation> {};
+
+// With the dots shown, a new presentation clears the sheet of the dots before it at once; the
+// letter's own dots come with its outline when it slides in.
+TEST_P(DotsOfTheLetterBefore, GoAtOnceAndTheNewOnesComeWithTheSlide) {
+    const NextPresentation& next = GetParam();
+    WriteScene scene({.dots = true, .autoPlay = false});
+    Driver& d = scene.d;
+    scene.WaitForFirstLetter();
+    ASSERT_GT(DotsShown(d, 'A'), 0);
+    if (std::string(next.tapped) == "ReplayButton") {
+        Settings::get().isGotThreeStars(true);
+        d.Advance(2.0 + kSlack);
+    }
+    ASSERT_TRUE(d.Tap(next.tapped)) << d.lastError();
+    const double tapped = d.Now();
+    const double slides = tapped + 0.1 + 1.5;
+    while (d.Now() < slides - kSlack) {
+        ASSERT_EQ(DotsShown(d, 'A') + (next.next == 'A' ? 0 : DotsShown(d, next.next)), 0)
+            << next.how << ": dots on the sheet " << d.Now() - tapped << " s after the tap";
+        d.Frames(1);
+    }
+    At(d, slides + kSlack);
+    EXPECT_EQ(DotsShown(d, next.next), static_cast<int>(d.Find(std::string("Points_") + next.next)->children().size()));
+    if (next.next != 'A') {
+        EXPECT_EQ(DotsShown(d, 'A'), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presentations, DotsOfTheLetterBefore,
+                         ::testing::Values(NextPresentation{"the next arrow", "RightArrowButton", 'B'},
+                                           NextPresentation{"a strip tile", "3_3", 'D'},
+                                           NextPresentation{"the replay", "ReplayButton", 'A'}),
+                         [](const auto& param) { return std::string(param.param.tapped); });
 
 TEST(Praise, ThreeStarsBringPraiseThenReplayThenTheNextLetter) {
     WriteScene scene;
