@@ -27,15 +27,6 @@ class WriteAlphabet;
 
 class WriteSceenScript : public Component {
 public:
-    static constexpr float kStripBuildDelay = 0.35f;
-    static constexpr float kStripFadeStep = 0.05f;
-    static constexpr float kFirstLetterDelay = 0.9f;
-    static constexpr float kPraiseDelay = 0.5f;
-    static constexpr float kReplayAfterPraise = 1.5f;
-    static constexpr float kAutoAdvanceDelay = 3.5f;
-    // Lower-case letters that reach up or down are moved by this much to sit in the middle.
-    static constexpr float kTallLetterOffset = 50;
-
     // Set in the scene.
     GameObject* m_CrayonWidget_Pro = nullptr;
     GameObject* m_StarsWidget_Pro = nullptr;
@@ -102,10 +93,9 @@ public:
     void PlaySoundClipFromResource(std::string_view path);
 
 private:
-    void ChooseStripButton(int position);
+    void ChooseStripPosition(int position);
     void OpenPauseScreen();
     void ClosePauseScreen();
-    void ShowArrows();
 
     RoutineHandle m_presentation;
     RoutineHandle m_praise;
