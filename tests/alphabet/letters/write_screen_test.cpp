@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -268,20 +269,32 @@ TEST(Praise, AFlagLeftStoredByAnEarlierRunIsNotTakenForThisLetter) {
     EXPECT_EQ(d.Find("Lines")->children().size(), 1u) << "the first letter can be drawn";
 }
 
-TEST(Praise, TheDrawOfThePraiseClipFollowsTheDivisorsOfItsNumber) {
-    // Over the 102 draws 0..101: 34 divisible by 3, 14 more by 5, 54 others.
-    int cheer = 0, great = 0, well = 0;
-    for (int r = 0; r < 102; ++r) (r % 3 == 0 ? cheer : r % 5 == 0 ? great : well) += 1;
-    ASSERT_EQ(cheer + great + well, 102);
-    std::set<std::string> heard;
-    for (std::uint32_t seed = 1; seed <= 20 && heard.size() < 3; ++seed) {
+// Over the draws 0 to 101, a third are multiples of 3 (CheerUp), 14 of the rest multiples of 5
+// (Great) and the other half well_done. Each raised flag brings one praise and one draw; over
+// seeds, and over the letters done in a game, each clip is heard about as often as its share.
+TEST(Praise, TheClipsSpreadOverSeedsAsTheirShareOfTheDraws) {
+    constexpr int kSeeds = 8;
+    constexpr int kPraisesEach = 12;
+    std::map<std::string, int> heard;
+    std::set<std::string> firstOfSeed;
+    for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
         WriteScene scene({.autoPlay = false, .seed = seed});
         scene.WaitForFirstLetter();
-        Settings::get().isGotThreeStars(true);
-        scene.d.Advance(0.6);
-        if (auto clip = PraiseHeard(scene.d, 0)) heard.insert(*clip);
+        for (int praise = 0; praise < kPraisesEach; ++praise) {
+            const double raised = scene.d.Now();
+            Settings::get().isGotThreeStars(true);
+            scene.d.Advance(0.5 + kSlack);
+            const auto clip = PraiseHeard(scene.d, raised);
+            ASSERT_TRUE(clip.has_value()) << "seed " << seed << ", praise " << praise + 1;
+            ++heard[*clip];
+            if (praise == 0) firstOfSeed.insert(*clip);
+        }
     }
-    EXPECT_EQ(heard, (std::set<std::string>{"Sounds/onec/CheerUp", "Sounds/onec/Great", "Sounds/onec/well_done"}));
+    constexpr double kDraws = kSeeds * kPraisesEach;
+    EXPECT_GE(firstOfSeed.size(), 2u) << "the first praise of a game differs from seed to seed";
+    EXPECT_NEAR(heard["Sounds/onec/CheerUp"], kDraws * 34 / 102, 14);
+    EXPECT_NEAR(heard["Sounds/onec/Great"], kDraws * 14 / 102, 10);
+    EXPECT_NEAR(heard["Sounds/onec/well_done"], kDraws * 54 / 102, 15);
 }
 
 TEST(Praise, AtTheLastLetterAutoPlayWrapsToTheFirst) {
