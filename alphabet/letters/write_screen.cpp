@@ -45,7 +45,6 @@
 #include "platform/core/world.h"
 #include "platform/io/log.h"
 #include "platform/ui/label.h"
-#include "platform/ui/sprite.h"
 #include "platform/ui/table.h"
 #include "platform/ui/tap_handler.h"
 #include "platform/ui/texture_widget.h"
