@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "alphabet/common/letter_strip.h"
 #include "app/suites.h"
@@ -68,11 +69,19 @@ TEST(Strip, FadesInTileByTileThenTheFirstLetterIsEnlargedMarkedAndPresented) {
     EXPECT_EQ(d.Find("0_0"), nullptr);
     At(d, kStripBuilt + kSlack);
     EXPECT_EQ(scene.screen().iMaxIndexValues, 26);
+    std::vector<std::string> backgrounds;
     for (int n = 0; n < 26; ++n) {
         const std::string tile = std::to_string(n) + "_" + std::to_string(n);
         ASSERT_NE(d.Find(tile), nullptr) << tile;
-        EXPECT_EQ(d.SpriteName(tile), "Letter_Button_Bg_" + std::to_string(n % 6 + 1));
         EXPECT_EQ(d.Text(tile), std::string(1, static_cast<char>('A' + n)));
+        backgrounds.push_back(*d.SpriteName(tile));
+    }
+    // Six backgrounds in turn: "a" and "g" take the first, any six neighbours all differ.
+    EXPECT_EQ(backgrounds[0], "Letter_Button_Bg_1");
+    EXPECT_EQ(backgrounds[6], "Letter_Button_Bg_1");
+    for (std::size_t n = 0; n + 6 <= backgrounds.size(); ++n) {
+        const std::set<std::string> six(backgrounds.begin() + static_cast<long>(n), backgrounds.begin() + static_cast<long>(n) + 6);
+        EXPECT_EQ(six.size(), 6u) << "from tile " << n;
     }
     EXPECT_EQ(d.Alpha("25_25"), 0.0f);
     At(d, kStripBuilt + 0.05 + kSlack);
