@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "frame/constants.h"
 #include "frame/kit/look.h"
 #include "frame/kit/scene_parts.h"
+#include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/widget_collider.h"
@@ -58,6 +60,8 @@ LetterStrip AddLetterStrip(GameObject& ui) {
     table->pivot = Pivot::Top;
     table->padding = kRowPadding;
     table->cellAlignment = Pivot::Center;
+    // The grown tile makes room in its own row only: the other row keeps its even gaps.
+    table->rowsShareColumns = false;
 
     Sprite& glow = AddSprite(strip, "Highligher", "Glow", {}, look::kContentDepth - 1, {kGlowSize, kGlowSize});
     glow.color = kGlow;
@@ -80,6 +84,41 @@ Vec3 HighlighterPositionFor(const Table& table, const GameObject& tile) {
     const Vec3 strip = table.transform().localPosition();
     const Vec3 at = tile.transform().localPosition();
     return {at.x, strip.y + at.y, 1};
+}
+
+GameObject* AddStripButton(const Template& tile, Table& table, StripPlace place, const std::string& letter,
+                           const std::string& text, int cellWidth) {
+    GameObject* button = table.gameObject().world().Instantiate(tile, &table.transform());
+    if (!button) return nullptr;
+    button->SetName(StripButtonName(place));
+    button->transform().SetLocalPosition({});
+    button->transform().SetLocalScale({1, 1, 1});
+    if (Sprite* sprite = LetterTileSprite(*button)) {
+        sprite->SetAlpha(0);
+        sprite->SetSpriteName(Constants::GetButtonBgFromLetter(letter));
+    }
+    if (Label* label = LetterTileLabel(*button)) label->SetText(text);
+    FitTileToStripCell(*button, cellWidth);
+    return button;
+}
+
+void MarkStripButton(Table& table, GameObject& highlighter, const GameObject& chosen) {
+    table.SetEnabled(true);
+    table.Reposition();
+    highlighter.SetActive(true);
+    highlighter.transform().SetLocalPosition(HighlighterPositionFor(table, chosen));
+}
+
+void ChooseStripButton(Table& table, GameObject& highlighter, const std::vector<GameObject*>& buttons,
+                       GameObject& chosen) {
+    for (GameObject* button : buttons) button->transform().SetLocalScale({1, 1, 1});
+    chosen.transform().SetLocalScale(kChosenTileScale);
+    MarkStripButton(table, highlighter, chosen);
+}
+
+void ShowStripArrows(GameObject& previous, GameObject& next, int index, int count) {
+    previous.SetActive(index > 0);
+    next.SetActive(index <= 0 || index < count - 1);
 }
 
 }  // namespace meadow

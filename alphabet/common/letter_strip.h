@@ -7,7 +7,9 @@
 // glow (the highlighter) sits behind it.
 
 #include <string>
+#include <vector>
 
+#include "alphabet/common/letter_ids.h"
 #include "platform/core/game_object.h"
 #include "platform/core/template.h"
 #include "platform/ui/label.h"
@@ -17,6 +19,7 @@
 namespace meadow {
 
 inline constexpr int kLetterStripColumns = 13;
+inline constexpr Vec3 kChosenTileScale{1.5f, 1.5f, 1};
 
 // One tile: the object "Alphabet" with a Sprite, a child label "Label" and a box collider.
 Template LetterTileTemplate();
@@ -39,5 +42,19 @@ int LetterStripCellWidth(const Table& table);
 void FitTileToStripCell(GameObject& tile, int cellWidth);
 // Where the highlighter goes for `tile`: on it, in the space of the strip's parent.
 Vec3 HighlighterPositionFor(const Table& table, const GameObject& tile);
+
+// A strip button made from `tile` under the strip: named for its place, at the strip's origin,
+// full size and fully transparent (the screens fade it in), with the background of `letter`
+// (lower case), `text` on it, and sized to its cell. Null when the template makes nothing.
+GameObject* AddStripButton(const Template& tile, Table& table, StripPlace place, const std::string& letter,
+                           const std::string& text, int cellWidth);
+// The strip laid out again (the chosen button already at its size) and the highlighter on `chosen`.
+void MarkStripButton(Table& table, GameObject& highlighter, const GameObject& chosen);
+// `chosen` at the chosen size at once, the other buttons back to theirs, then marked.
+void ChooseStripButton(Table& table, GameObject& highlighter, const std::vector<GameObject*>& buttons,
+                       GameObject& chosen);
+// The arrows for strip position `index` of `count`: only the next one at the first, only the
+// previous one at the last, both between.
+void ShowStripArrows(GameObject& previous, GameObject& next, int index, int count);
 
 }  // namespace meadow

@@ -8,16 +8,6 @@ namespace {
 
 void SetScale(Sprite& dot, float scale) { dot.transform().SetLocalScale({scale, scale, scale}); }
 
-}  // namespace
-
-std::vector<Sprite*> RowDots(GameObject& row) { return row.GetComponentsInChildren<Sprite>(); }
-
-void HideRowDots(const std::vector<Ref<GameObject>>& rows) {
-    for (const Ref<GameObject>& row : rows)
-        if (row)
-            for (Sprite* dot : RowDots(*row)) SetScale(*dot, 0);
-}
-
 Routine ShowRowDots(std::vector<Ref<GameObject>> rows, float middleScale) {
     for (const Ref<GameObject>& row : rows) {
         if (!row) continue;
@@ -29,6 +19,27 @@ Routine ShowRowDots(std::vector<Ref<GameObject>> rows, float middleScale) {
             co_await Wait(kDemoDotSeconds);
         }
         co_await Wait(kDemoRowPauseSeconds);
+    }
+}
+
+}  // namespace
+
+std::vector<Sprite*> RowDots(GameObject& row) { return row.GetComponentsInChildren<Sprite>(); }
+
+void HideRowDots(const std::vector<Ref<GameObject>>& rows) {
+    for (const Ref<GameObject>& row : rows)
+        if (row)
+            for (Sprite* dot : RowDots(*row)) SetScale(*dot, 0);
+}
+
+Routine PlayDemonstration(std::vector<Ref<GameObject>> rows, DemonstrationLoop loop, float hideDelay, float startDelay) {
+    for (;;) {
+        co_await Wait(hideDelay);
+        HideRowDots(rows);
+        co_await Wait(startDelay);
+        co_await ShowRowDots(rows, loop.middleScale);
+        hideDelay = loop.holdSeconds;
+        startDelay = loop.pauseSeconds;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "alphabet/letters/game_mode_write_letter_help_script.h"
 
-#include "alphabet/letters/demonstration_rows.h"
 #include "platform/core/random.h"
 
 namespace meadow {
@@ -16,15 +15,7 @@ void GameModeWriteLetterHelpScript::OnDisable() { StopAllRoutines(); }
 void GameModeWriteLetterHelpScript::HideAllObjects() { HideRowDots(ArrOfhelpRow); }
 
 Routine GameModeWriteLetterHelpScript::PlayRowAnimation(float Hidedelay, float startDelay) {
-    co_await Wait(Hidedelay);
-    HideAllObjects();
-    co_await Wait(startDelay);
-    StartRoutine(ShowObjectsRow());
-}
-
-Routine GameModeWriteLetterHelpScript::ShowObjectsRow() {
-    co_await ShowRowDots(ArrOfhelpRow, kMiddleDotScale);
-    StartRoutine(PlayRowAnimation(kHoldSeconds, kPauseSeconds));
+    return PlayDemonstration(ArrOfhelpRow, kLoop, Hidedelay, startDelay);
 }
 
 }  // namespace meadow

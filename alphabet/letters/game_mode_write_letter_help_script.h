@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "alphabet/letters/demonstration_rows.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -12,9 +13,7 @@ namespace meadow {
 
 class GameModeWriteLetterHelpScript : public Component {
 public:
-    static constexpr float kMiddleDotScale = 1.2f;
-    static constexpr float kHoldSeconds = 4;
-    static constexpr float kPauseSeconds = 2;
+    static constexpr DemonstrationLoop kLoop{.middleScale = 1.2f, .holdSeconds = 4, .pauseSeconds = 2};
 
     std::vector<Ref<GameObject>> ArrOfhelpRow;
     float fStartDelay = 2;
@@ -24,7 +23,6 @@ public:
 
     void HideAllObjects();
     Routine PlayRowAnimation(float Hidedelay, float startDelay);
-    Routine ShowObjectsRow();
 };
 
 }  // namespace meadow

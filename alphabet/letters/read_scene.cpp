@@ -1,13 +1,12 @@
 #include "alphabet/letters/read_scene.h"
 
-#include "frame/kit/button.h"
 #include "alphabet/common/letter_strip.h"
+#include "alphabet/letters/read_screen.h"
+#include "frame/kit/button.h"
 #include "frame/kit/look.h"
 #include "frame/kit/music.h"
 #include "frame/kit/overlay.h"
 #include "frame/kit/scene_parts.h"
-#include "alphabet/letters/read_screen.h"
-#include "platform/ui/tap_handler.h"
 #include "platform/ui/widget_collider.h"
 
 namespace meadow {
@@ -73,8 +72,6 @@ void BuildReadScene(World& world) {
     screen->m_LeftArrowButton = &AddButton(left, "LeftArrowButton", {.sprite = "Button_Left"}, kArrowAt);
     screen->m_RightArrowButton = &AddButton(right, "RightArrowButton", {.sprite = "Button_Right"},
                                             {-kArrowAt.x, kArrowAt.y, 0});
-    Bind(*screen->m_LeftArrowButton, [screen](GameObject&) { screen->LeftArrowButtonOnTap(); });
-    Bind(*screen->m_RightArrowButton, [screen](GameObject&) { screen->RightArrowButtonOnTap(); });
 
     screen->m_BackButton = &AddButton(bottomLeft, "BackButton", {.sprite = "Button_Back"}, kCornerButton);
     screen->m_ReplayButton = &AddButton(bottomRight, "ReplayButton", {.sprite = "Button_Replay"},

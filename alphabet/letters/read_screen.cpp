@@ -1,13 +1,34 @@
+// What the child sees and hears, from the moment the scene starts (N visible letters; 26 give the
+// times in brackets):
+//  1. 0 s: the word tiles' holder, back, replay and both arrows hidden; the big letter, "for" and
+//     the picture fully transparent; taps on the strip, arrows, back and replay are not taken.
+//  2. 0.1 s: "Read" is heard; 1 s later (1.1 s) "Alphabets".
+//  3. 0.5 s: the strip is built, its buttons fading in one after the other, 0.05 s apart, each
+//     over 0.05 s.
+//  4. 0.5 + N x 0.05 + 0.9 s (2.7 s), 0.95 s after the last button began: the first button grows
+//     to 1.5 times over 0.2 s; then the glow marks it and its presentation begins (2.9 s).
+// A presentation, from its start p (a strip tap, an arrow, the replay or auto-play start one):
+//  5. p: back and replay hidden, the word's picture set, letter, "for" and picture transparent,
+//     the tiles of the word before gone.
+//  6. p + 0.1 s: the letter fades in over 0.5 s and is heard; the arrows that lead somewhere show.
+//  7. p + 1.1 s: "for" fades in and is heard.
+//  8. p + 1.5 s: the picture fades in over 0.5 s.
+//  9. p + 2.0 s: the word is heard and laid out in tiles, one every 0.11 s, each growing over 0.2 s.
+// 10. p + 4.0 s: taps are taken again; back and replay show.
+// 11. p + 7.5 s, in auto-play: the next letter is presented (the first after the last).
+// At any time a word tile says its letter, and the picture its word with a burst of the word's
+// picture that lasts 3.1 s. Back opens the exit panel (and cancels the auto-play advance); exit
+// goes to the activity menu 0.1 s later.
 #include "alphabet/letters/read_screen.h"
 
-#include <cctype>
-#include <charconv>
-
-#include "frame/kit/controller_helpers.h"
+#include "alphabet/common/letter_ids.h"
 #include "alphabet/common/letter_strip.h"
 #include "data/content/read_alphabet_manager.h"
 #include "frame/back_key.h"
 #include "frame/constants.h"
+#include "frame/kit/bind_taps.h"
+#include "frame/kit/controller_helpers.h"
+#include "frame/kit/scene_references.h"
 #include "frame/loop_bg_sound_manager.h"
 #include "frame/play_sound_clip.h"
 #include "frame/settings.h"
@@ -23,6 +44,26 @@
 namespace meadow {
 namespace {
 
+// The waits of the timeline above, in seconds.
+constexpr float kReadClipAt = 0.1f;
+constexpr float kAlphabetsClipAfter = 1;
+constexpr float kStripAt = 0.5f;
+constexpr float kRevealStep = 0.05f;
+constexpr float kRevealFade = 0.05f;
+constexpr float kFirstChoiceAfterReveal = 0.9f;
+constexpr float kGrow = 0.2f;
+constexpr float kLetterAfterStart = 0.1f;
+constexpr float kForAfterLetter = 1;
+constexpr float kPictureAfterFor = 0.4f;
+constexpr float kWordAfterPicture = 0.5f;
+constexpr float kFadeIn = 0.5f;
+constexpr float kTileStep = 0.11f;
+constexpr float kTileSettle = 0.1f;
+constexpr float kTouchAfterPresentation = 2;
+constexpr float kAdvanceAfterTouch = 3.5f;
+constexpr float kToMenuDelay = 0.1f;
+constexpr float kBurstSeconds = 3.1f;
+
 constexpr const char* kTap = "Sounds/onec/ButtonTap";
 constexpr const char* kLetterClips = "Sounds/onec/a_z/";
 constexpr const char* kWordClips = "Sounds/onec/a_z words/";
@@ -31,125 +72,78 @@ constexpr const char* kBurst = "FX/FX_Prefabs/fx_read_amin";
 constexpr const char* kDrawTopAlphabets = "DrawTopAlphabets";
 constexpr const char* kVisiableButton = "VisiableButton";
 constexpr const char* kShowActionScreen = "ShowActionScreen";
-
-constexpr float kStripDelay = 0.5f;
-constexpr float kRevealStep = 0.05f;
-constexpr float kRevealFade = 0.05f;
-constexpr float kFirstChoiceAfterReveal = 0.9f;
-constexpr float kGrow = 0.2f;
-constexpr Vec3 kChosenScale{1.5f, 1.5f, 1};
-constexpr float kFadeIn = 0.5f;
-constexpr float kTileStep = 0.11f;
-constexpr float kTileSettle = 0.1f;
-constexpr float kTouchAfterPresentation = 2;
-constexpr float kAdvanceAfterTouch = 3.5f;
-constexpr float kToMenuDelay = 0.1f;
-constexpr float kBurstSeconds = 3.1f;
 constexpr Vec3 kBurstAt{0, 0, -100};
 
-void SetAlpha(Widget* widget, float alpha) {
-    if (widget) widget->SetAlpha(alpha);
-}
-
-void FadeIn(Widget* widget) {
-    if (widget) TweenAlpha::Begin(widget->gameObject(), kFadeIn, 1.0f)->method = Tweener::Method::EaseIn;
-}
-
-int ToInt(std::string_view text, int otherwise) {
-    int value = otherwise;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : otherwise;
-}
-
-// The letter number of a read letter: the integer after "_" in its Id ("RID_07" is 7).
-int LetterNumber(const ReadAlphabet& letter) {
-    const std::string id = letter.Id().value_or("");
-    const auto underscore = id.find('_');
-    return underscore == std::string::npos ? -1 : ToInt(std::string_view(id).substr(underscore + 1), -1);
-}
-
-// A strip button's name is "<letter number>_<strip position>".
-struct StripName {
-    int n = -1;
-    int p = -1;
-};
-
-StripName ParseStripName(const std::string& name) {
-    const auto underscore = name.find('_');
-    if (underscore == std::string::npos) return {};
-    return {ToInt(std::string_view(name).substr(0, underscore), -1), ToInt(std::string_view(name).substr(underscore + 1), -1)};
-}
+void FadeIn(Widget& widget) { TweenAlpha::Begin(widget.gameObject(), kFadeIn, 1.0f)->method = Tweener::Method::EaseIn; }
 
 }  // namespace
 
 void ReadScreenScript::Awake() { EnsureLoopBGSoundManager(gameObject().world(), m_LoopBGSoundManager); }
 
 void ReadScreenScript::Start() {
-    Show(m_NameTableWidget, false);
+    if (!SceneReferencesSet(*this, "ReadScreenScript",
+                            {{"m_NameTableWidget", m_NameTableWidget}, {"m_BackGround", m_BackGround},
+                             {"m_spr_AlphabetImage", m_spr_AlphabetImage}, {"m_lbl_Alphabet", m_lbl_Alphabet},
+                             {"m_lbl_For", m_lbl_For}, {"m_NameTable", m_NameTable},
+                             {"m_LeftArrowButton", m_LeftArrowButton}, {"m_RightArrowButton", m_RightArrowButton},
+                             {"m_Highligher", m_Highligher}, {"m_Table", m_Table}, {"m_ExitScreen", m_ExitScreen},
+                             {"m_ExitButton", m_ExitButton}, {"m_ResumeButton", m_ResumeButton},
+                             {"m_BackButton", m_BackButton}, {"m_ReplayButton", m_ReplayButton}}))
+        return;
+    m_NameTableWidget->SetActive(false);
     StartRoutine(OpeningSounds());
 
     ShowBackAndReplay(false);
-    if (m_BackButton) Bind(*m_BackButton, [this](GameObject&) { BackButtonOnTap(); });
-    if (m_ReplayButton) Bind(*m_ReplayButton, [this](GameObject&) { ReplayButtonOnTap(); });
-    if (m_ExitButton) Bind(*m_ExitButton, [this](GameObject&) { ExitButtonOnTap(); });
-    if (m_ResumeButton) Bind(*m_ResumeButton, [this](GameObject&) { ResumeButtonOnTap(); });
-    if (m_spr_AlphabetImage)
-        Bind(m_spr_AlphabetImage->gameObject(), [this](GameObject& picture) { AlphabetImageTap(picture); });
+    BindTaps(*this, {{m_BackButton, &ReadScreenScript::BackButtonOnTap},
+                     {m_ReplayButton, &ReadScreenScript::ReplayButtonOnTap},
+                     {m_ExitButton, &ReadScreenScript::ExitButtonOnTap},
+                     {m_ResumeButton, &ReadScreenScript::ResumeButtonOnTap},
+                     {&m_spr_AlphabetImage->gameObject(), &ReadScreenScript::AlphabetImageTap},
+                     {m_LeftArrowButton, &ReadScreenScript::LeftArrowButtonOnTap},
+                     {m_RightArrowButton, &ReadScreenScript::RightArrowButtonOnTap}});
     loop_BG_Sound_Manager = FindLoopBGSoundManager(gameObject().world());
 
     isTouchEnable = false;
-    SetAlpha(m_lbl_Alphabet, 0);
-    SetAlpha(m_spr_AlphabetImage, 0);
-    SetAlpha(m_lbl_For, 0);
-    Show(m_LeftArrowButton, false);
-    Show(m_RightArrowButton, false);
+    m_lbl_Alphabet->SetAlpha(0);
+    m_spr_AlphabetImage->SetAlpha(0);
+    m_lbl_For->SetAlpha(0);
+    m_LeftArrowButton->SetActive(false);
+    m_RightArrowButton->SetActive(false);
 
-    Invoke(kDrawTopAlphabets, kStripDelay, [this] { DrawTopAlphabets(); });
-    if (m_BackGround)
-        m_BackGround->shader = Constants::isGreyscaleActiveted ? m_GreyscaleShader : m_UnlitTransparentColored;
+    Invoke(kDrawTopAlphabets, kStripAt, [this] { DrawTopAlphabets(); });
+    m_BackGround->shader = Constants::isGreyscaleActiveted ? m_GreyscaleShader : m_UnlitTransparentColored;
 }
 
 Routine ReadScreenScript::OpeningSounds() {
-    co_await Wait(0.1f);
+    co_await Wait(kReadClipAt);
     PlaySoundClipFromResource("Sounds/onec/Read");
-    co_await Wait(1);
+    co_await Wait(kAlphabetsClipAfter);
     PlaySoundClipFromResource("Sounds/onec/Alphabets");
 }
 
 void ReadScreenScript::ShowBackAndReplay(bool shown) {
-    Show(m_BackButton, shown);
-    Show(m_ReplayButton, shown);
+    m_BackButton->SetActive(shown);
+    m_ReplayButton->SetActive(shown);
 }
 
-// The strip: one button per visible letter, fading in one after the other; 0.9 s after the last
-// the first letter grows and is presented.
 void ReadScreenScript::DrawTopAlphabets() {
     ShowBackAndReplay(false);
     arrBottoRow.clear();
-    if (!m_Table) return;
     const int w = LetterStripCellWidth(*m_Table);
     iMaxIndexValues = 0;
     float d = 0;
     GameObject* first = nullptr;
-    World& world = gameObject().world();
     for (const auto& letter : ReadAlphabetManager::GetListReadAlphabetsCanShow()) {
         const int p = iMaxIndexValues;
-        const int n = LetterNumber(*letter);
-        GameObject* button = world.Instantiate(m_prfb_Alphabet, &m_Table->transform());
+        const int n = LetterNumberOfId(letter->Id().value_or(""));
+        const std::string name = letter->Name().value_or("");
+        GameObject* button = AddStripButton(m_prfb_Alphabet, *m_Table, {n, p}, Lower(name), Upper(name), w);
         if (!button) return;
-        button->SetName(std::to_string(n) + "_" + std::to_string(p));
-        button->transform().SetLocalPosition({});
-        SetAlpha(LetterTileSprite(*button), 0);
         if (p == 0) {
             iIndex = 0;
             LoadQuation(n);
             first = button;
         }
-        button->transform().SetLocalScale({1, 1, 1});
-        const std::string name = letter->Name().value_or("");
-        if (Sprite* sprite = LetterTileSprite(*button)) sprite->SetSpriteName(Constants::GetButtonBgFromLetter(Lower(name)));
-        if (Label* label = LetterTileLabel(*button)) label->SetText(Upper(name));
-        FitTileToStripCell(*button, w);
         Bind(*button, [this](GameObject& tapped) { TableItemOnTap(tapped); });
         arrBottoRow.push_back(button);
         StartRoutine(AlphabetScaleAni(d, button, true, false));
@@ -163,27 +157,23 @@ void ReadScreenScript::DrawTopAlphabets() {
 
 Routine ReadScreenScript::AlphabetScaleAni(float delay, Ref<GameObject> go, bool bAlpha, bool bScale) {
     co_await Wait(delay);
-    if (!go || !m_Table) co_return;
+    if (!go) co_return;
     if (bAlpha) {
         TweenAlpha::Begin(*go, kRevealFade, 1.0f)->method = Tweener::Method::EaseIn;
         m_Table->Reposition();
     } else if (bScale) {
-        TweenScale::Begin(*go, kGrow, kChosenScale)->method = Tweener::Method::EaseIn;
+        TweenScale::Begin(*go, kGrow, kChosenTileScale)->method = Tweener::Method::EaseIn;
         co_await Wait(kGrow);
-        if (!go || !m_Table) co_return;
+        if (!go) co_return;
         // The tween shows its last step after this frame's sequences; the strip is laid out for it now.
-        go->transform().SetLocalScale(kChosenScale);
-        m_Table->Reposition();
-        if (m_Highligher) {
-            m_Highligher->SetActive(true);
-            m_Highligher->transform().SetLocalPosition(HighlighterPositionFor(*m_Table, *go));
-        }
+        go->transform().SetLocalScale(kChosenTileScale);
+        MarkStripButton(*m_Table, *m_Highligher, *go);
         StartRoutine(ReDrawAlphabet());
     }
 }
 
 void ReadScreenScript::LoadQuation(int n) {
-    const std::string id = "RID_" + std::string(n <= 9 ? "0" : "") + std::to_string(n);
+    const std::string id = LetterId(kReadLetterIdPrefix, n);
     currentReadAlphabet = ReadAlphabetManager::GetReadAlphabetById(id);
     currentWord = nullptr;
     if (!currentReadAlphabet) {
@@ -196,79 +186,61 @@ void ReadScreenScript::LoadQuation(int n) {
 
 void ReadScreenScript::TableItemOnTap(GameObject& button) {
     PlaySoundClipFromResource(kTap);
-    const StripName name = ParseStripName(button.name());
-    if (name.p == iIndex || !isTouchEnable) return;
+    const StripPlace place = ParseStripButtonName(button.name());
+    if (place.position == iIndex || !isTouchEnable) return;
     CancelInvoke(kShowActionScreen);
     isTouchEnable = false;
-    iIndex = name.p;
-    LoadQuation(name.n);
-    ChooseButton(button);
-}
-
-void ReadScreenScript::ChooseButton(GameObject& button) {
-    for (GameObject* other : arrBottoRow) other->transform().SetLocalScale({1, 1, 1});
-    button.transform().SetLocalScale(kChosenScale);
-    if (m_Table) m_Table->Reposition();
-    if (m_Highligher && m_Table) {
-        m_Highligher->SetActive(true);
-        m_Highligher->transform().SetLocalPosition(HighlighterPositionFor(*m_Table, button));
-    }
+    iIndex = place.position;
+    LoadQuation(place.letterNumber);
+    ChooseStripButton(*m_Table, *m_Highligher, arrBottoRow, button);
     StartRoutine(ReDrawAlphabet());
 }
 
-void ReadScreenScript::LeftArrowButtonOnTap() {
-    if (isTouchEnable && iIndex - 1 >= 0 && iIndex - 1 < static_cast<int>(arrBottoRow.size()))
-        TableItemOnTap(*arrBottoRow[static_cast<std::size_t>(iIndex - 1)]);
+void ReadScreenScript::ChooseStripPosition(int position) {
+    if (isTouchEnable && position >= 0 && position < static_cast<int>(arrBottoRow.size()))
+        TableItemOnTap(*arrBottoRow[static_cast<std::size_t>(position)]);
 }
 
-void ReadScreenScript::RightArrowButtonOnTap() {
-    if (isTouchEnable && iIndex + 1 >= 0 && iIndex + 1 < static_cast<int>(arrBottoRow.size()))
-        TableItemOnTap(*arrBottoRow[static_cast<std::size_t>(iIndex + 1)]);
-}
+void ReadScreenScript::LeftArrowButtonOnTap(GameObject&) { ChooseStripPosition(iIndex - 1); }
+
+void ReadScreenScript::RightArrowButtonOnTap(GameObject&) { ChooseStripPosition(iIndex + 1); }
 
 // Only the arrows that lead somewhere: none when there is a single letter.
 void ReadScreenScript::ShowArrows() {
-    Show(m_LeftArrowButton, false);
-    Show(m_RightArrowButton, false);
-    if (iMaxIndexValues <= 1) return;
-    if (iIndex <= 0) {
-        Show(m_RightArrowButton, true);
-    } else if (iIndex < iMaxIndexValues - 1) {
-        Show(m_LeftArrowButton, true);
-        Show(m_RightArrowButton, true);
-    } else {
-        Show(m_LeftArrowButton, true);
+    if (iMaxIndexValues <= 1) {
+        m_LeftArrowButton->SetActive(false);
+        m_RightArrowButton->SetActive(false);
+        return;
     }
+    ShowStripArrows(*m_LeftArrowButton, *m_RightArrowButton, iIndex, iMaxIndexValues);
 }
 
-// The letter, then "for", then the picture and its word, letter by letter.
 Routine ReadScreenScript::ReDrawAlphabet() {
     ShowBackAndReplay(false);
-    if (m_spr_AlphabetImage && currentWord) {
+    if (currentWord) {
         m_spr_AlphabetImage->SetSpriteName(currentWord->WordName().value_or(""));
         m_spr_AlphabetImage->MakePixelPerfect();
     }
-    SetAlpha(m_lbl_Alphabet, 0);
-    SetAlpha(m_spr_AlphabetImage, 0);
-    SetAlpha(m_lbl_For, 0);
-    if (m_NameTable)
-        for (const auto& tile : m_NameTable->gameObject().children()) gameObject().world().Destroy(tile.get());
-    co_await Wait(0.1f);
+    m_lbl_Alphabet->SetAlpha(0);
+    m_spr_AlphabetImage->SetAlpha(0);
+    m_lbl_For->SetAlpha(0);
+    for (const auto& tile : m_NameTable->gameObject().children()) gameObject().world().Destroy(tile.get());
+    co_await Wait(kLetterAfterStart);
 
-    if (m_lbl_Alphabet && currentReadAlphabet) m_lbl_Alphabet->SetText(currentReadAlphabet->Name().value_or(""));
-    FadeIn(m_lbl_Alphabet);
+    if (currentReadAlphabet) m_lbl_Alphabet->SetText(currentReadAlphabet->Name().value_or(""));
+    FadeIn(*m_lbl_Alphabet);
     ShowArrows();
     if (currentReadAlphabet) PlaySoundClipFromResource(kLetterClips + currentReadAlphabet->ClipName().value_or(""));
-    co_await Wait(1);
+    co_await Wait(kForAfterLetter);
 
-    FadeIn(m_lbl_For);
+    FadeIn(*m_lbl_For);
     PlaySoundClipFromResource("Sounds/onec/for");
-    co_await Wait(0.4f);
+    co_await Wait(kPictureAfterFor);
 
-    FadeIn(m_spr_AlphabetImage);
-    co_await Wait(0.5f);
+    FadeIn(*m_spr_AlphabetImage);
+    co_await Wait(kWordAfterPicture);
 
-    if (!currentWord || !m_NameTable) co_return;
+    if (!currentWord) co_return;
     PlaySoundClipFromResource(kWordClips + currentWord->WordClipName().value_or(""));
     float t = 0;
     World& world = gameObject().world();
@@ -294,7 +266,7 @@ Routine ReadScreenScript::GrowTile(float delay, Ref<GameObject> tile) {
     if (!tile) co_return;
     TweenScale::Begin(*tile, kGrow, {1, 1, 1})->method = Tweener::Method::EaseIn;
     co_await Wait(delay + kTileSettle);
-    if (m_NameTable) m_NameTable->Reposition();
+    m_NameTable->Reposition();
 }
 
 void ReadScreenScript::VisiableButton() {
@@ -309,10 +281,10 @@ void ReadScreenScript::ShowActionScreen() {
     CancelInvoke(kShowActionScreen);
     if (!Settings::get().bAutoPlay()) return;
     if (iMaxIndexValues <= 1) return;
-    Show(m_LeftArrowButton, false);
-    Show(m_RightArrowButton, false);
+    m_LeftArrowButton->SetActive(false);
+    m_RightArrowButton->SetActive(false);
     if (iIndex - 1 >= 0 && iIndex + 1 >= iMaxIndexValues) iIndex = -1;
-    RightArrowButtonOnTap();
+    RightArrowButtonOnTap(*m_RightArrowButton);
 }
 
 void ReadScreenScript::NameOnTap(GameObject& tile) {
@@ -336,29 +308,29 @@ void ReadScreenScript::AlphabetImageTap(GameObject& picture) {
     if (auto* particles = burst->GetComponent<ParticleSystem>()) {
         if (!fx_read.empty()) particles->settings.texture = fx_read;
         // Over the picture, but under the exit panel that may open while it flies.
-        if (m_spr_AlphabetImage) particles->sortingOrder = m_spr_AlphabetImage->depth + 1;
+        particles->sortingOrder = m_spr_AlphabetImage->depth + 1;
     }
     world.Destroy(burst, kBurstSeconds);
 }
 
-void ReadScreenScript::BackButtonOnTap() {
+void ReadScreenScript::BackButtonOnTap(GameObject&) {
     if (!isTouchEnable) return;
     CancelInvoke(kShowActionScreen);
     PlaySoundClipFromResource(kTap);
-    Show(m_ExitScreen, true);
+    m_ExitScreen->SetActive(true);
 }
 
-void ReadScreenScript::ResumeButtonOnTap() {
+void ReadScreenScript::ResumeButtonOnTap(GameObject&) {
     PlaySoundClipFromResource(kTap);
-    Show(m_ExitScreen, false);
+    m_ExitScreen->SetActive(false);
 }
 
-void ReadScreenScript::ExitButtonOnTap() {
+void ReadScreenScript::ExitButtonOnTap(GameObject&) {
     PlaySoundClipFromResource(kTap);
     StartRoutine(LoadScene(kToMenuDelay, "ModeScene"));
 }
 
-void ReadScreenScript::ReplayButtonOnTap() {
+void ReadScreenScript::ReplayButtonOnTap(GameObject&) {
     if (!isTouchEnable) return;
     CancelInvoke(kShowActionScreen);
     isTouchEnable = false;
@@ -371,11 +343,9 @@ Routine ReadScreenScript::LoadScene(float delay, std::string sceneName) {
 
 // The back key does not cancel a pending auto-play advance, unlike the back button.
 void ReadScreenScript::Update() {
-    if (!BackKeyDown(gameObject().world())) return;
-    if (m_ExitScreen && m_ExitScreen->activeInHierarchy())
-        Show(m_ExitScreen, false);
-    else if (m_BackButton && m_BackButton->activeInHierarchy())
-        Show(m_ExitScreen, true);
+    HandleBackKey(gameObject().world(), {{m_ExitScreen, [this] { m_ExitScreen->SetActive(false); }}}, [this] {
+        if (m_BackButton->activeInHierarchy()) m_ExitScreen->SetActive(true);
+    });
 }
 
 }  // namespace meadow

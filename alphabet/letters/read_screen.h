@@ -59,22 +59,23 @@ public:
     void Start() override;
     void Update() override;
 
+    // Taps.
     void TableItemOnTap(GameObject& button);
-    void LeftArrowButtonOnTap();
-    void RightArrowButtonOnTap();
+    void LeftArrowButtonOnTap(GameObject& button);
+    void RightArrowButtonOnTap(GameObject& button);
     void NameOnTap(GameObject& tile);
     void AlphabetImageTap(GameObject& picture);
-    void BackButtonOnTap();
-    void ResumeButtonOnTap();
-    void ExitButtonOnTap();
-    void ReplayButtonOnTap();
+    void BackButtonOnTap(GameObject& button);
+    void ResumeButtonOnTap(GameObject& button);
+    void ExitButtonOnTap(GameObject& button);
+    void ReplayButtonOnTap(GameObject& button);
 
 private:
     Routine OpeningSounds();
     void DrawTopAlphabets();
     Routine AlphabetScaleAni(float delay, Ref<GameObject> go, bool bAlpha, bool bScale);
     void LoadQuation(int n);
-    void ChooseButton(GameObject& button);
+    void ChooseStripPosition(int position);
     Routine ReDrawAlphabet();
     Routine GrowTile(float delay, Ref<GameObject> tile);
     void ShowArrows();

@@ -1,6 +1,5 @@
 #include "alphabet/letters/write_letter_help_script.h"
 
-#include "alphabet/letters/demonstration_rows.h"
 #include "frame/settings.h"
 #include "platform/core/game_object.h"
 
@@ -19,15 +18,7 @@ void WriteLetterHelpScript::OnDisable() { StopAllRoutines(); }
 void WriteLetterHelpScript::HideAllObjects() { HideRowDots(ArrOfhelpRow); }
 
 Routine WriteLetterHelpScript::PlayRowAnimation(float Hidedelay, float startDelay) {
-    co_await Wait(Hidedelay);
-    HideAllObjects();
-    co_await Wait(startDelay);
-    StartRoutine(ShowObjectsRow());
-}
-
-Routine WriteLetterHelpScript::ShowObjectsRow() {
-    co_await ShowRowDots(ArrOfhelpRow, kMiddleDotScale);
-    StartRoutine(PlayRowAnimation(kHoldSeconds, kPauseSeconds));
+    return PlayDemonstration(ArrOfhelpRow, kLoop, Hidedelay, startDelay);
 }
 
 }  // namespace meadow

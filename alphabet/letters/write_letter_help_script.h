@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "alphabet/letters/demonstration_rows.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -13,10 +14,8 @@ namespace meadow {
 
 class WriteLetterHelpScript : public Component {
 public:
-    static constexpr float kMiddleDotScale = 0.6f;
     static constexpr float kFirstStartDelay = 2;
-    static constexpr float kHoldSeconds = 2;
-    static constexpr float kPauseSeconds = 2;
+    static constexpr DemonstrationLoop kLoop{.middleScale = 0.6f, .holdSeconds = 2, .pauseSeconds = 2};
 
     // One row per stroke, in drawing order.
     std::vector<Ref<GameObject>> ArrOfhelpRow;
@@ -27,7 +26,6 @@ public:
 
     void HideAllObjects();
     Routine PlayRowAnimation(float Hidedelay, float startDelay);
-    Routine ShowObjectsRow();
 };
 
 }  // namespace meadow

@@ -8,12 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/kit/button.h"
 #include "alphabet/common/letter_strip.h"
-#include "frame/kit/look.h"
-#include "frame/kit/music.h"
-#include "frame/kit/overlay.h"
-#include "frame/kit/scene_parts.h"
 #include "alphabet/letters/draw_line.h"
 #include "alphabet/letters/letter_sheet_parts.h"
 #include "alphabet/letters/letter_strokes_resource.h"
@@ -23,6 +18,12 @@
 #include "alphabet/letters/write_screen.h"
 #include "alphabet/letters/writing_lines.h"
 #include "alphabet/letters/writing_paper.h"
+#include "frame/kit/button.h"
+#include "frame/kit/hide_while_shown.h"
+#include "frame/kit/look.h"
+#include "frame/kit/music.h"
+#include "frame/kit/overlay.h"
+#include "frame/kit/scene_parts.h"
 #include "platform/render/camera.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/ui_root.h"
@@ -84,18 +85,6 @@ std::string Letter(int n, bool upper) {
     const char c = static_cast<char>('a' + n);
     return std::string(1, upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c);
 }
-
-// While the pause screen shows, the child's strokes (drawn above all the UI) hide with what it covers.
-class HideWhileShown : public Component {
-public:
-    GameObject* target = nullptr;
-    void OnEnable() override {
-        if (target) target->SetActive(false);
-    }
-    void OnDisable() override {
-        if (target) target->SetActive(true);
-    }
-};
 
 // The shared letter tile, with its label held between the tile's top and bottom so the screen can
 // nudge tall and deep lower-case letters into the middle.
@@ -197,6 +186,7 @@ void BuildWriteScene(World& world) {
     outlines.transform().SetLocalPosition({0, 0, 1});
     screen->m_LineAlphabetContaimer = &outlines;
     GameObject& points = play3.gameObject().AddChild("Points");
+    screen->m_CheckpointsContainer = &points;
     std::vector<GameObject*> upperGroups, lowerGroups;
     for (int n = 0; letters && n < kLetters; ++n) {
         GameObject& outline = outlines.AddChild("Line_" + std::to_string(n));
@@ -260,6 +250,7 @@ void BuildWriteScene(World& world) {
 
     // --- the pause screen
     const ExitPanel pause = AddExitPanel(ui, "PauseScreen", kPauseDepth);
+    // While the pause screen shows, the child's strokes (drawn above all the UI) hide with what it covers.
     pause.panel->AddComponent<HideWhileShown>()->target = &strokes;
     screen->m_PauseScreen = pause.panel;
     screen->m_ResumeButton = pause.stayButton;

@@ -27,15 +27,6 @@ class WriteAlphabet;
 
 class WriteSceenScript : public Component {
 public:
-    static constexpr float kStripBuildDelay = 0.35f;
-    static constexpr float kStripFadeStep = 0.05f;
-    static constexpr float kFirstLetterDelay = 0.9f;
-    static constexpr float kPraiseDelay = 0.5f;
-    static constexpr float kReplayAfterPraise = 1.5f;
-    static constexpr float kAutoAdvanceDelay = 3.5f;
-    // Lower-case letters that reach up or down are moved by this much to sit in the middle.
-    static constexpr float kTallLetterOffset = 50;
-
     // Set in the scene.
     GameObject* m_CrayonWidget_Pro = nullptr;
     GameObject* m_StarsWidget_Pro = nullptr;
@@ -47,6 +38,9 @@ public:
     std::string m_UnlitTransparentColored;
     GameObject* m_LineAlphabetContaimer = nullptr;
     std::vector<GameObject*> arrLineAlphabet;
+    // Holds the checkpoint groups of every letter: hidden from the start of a presentation until
+    // the letter slides in, so the dots of the letter before never stay over the new one.
+    GameObject* m_CheckpointsContainer = nullptr;
     DrawLine* _DrawLine = nullptr;
     Label* m_lbl_Alphabet1 = nullptr;
     Label* m_lbl_OutLineAlphabet = nullptr;
@@ -99,10 +93,9 @@ public:
     void PlaySoundClipFromResource(std::string_view path);
 
 private:
-    void ChooseStripButton(int position);
+    void ChooseStripPosition(int position);
     void OpenPauseScreen();
     void ClosePauseScreen();
-    void ShowArrows();
 
     RoutineHandle m_presentation;
     RoutineHandle m_praise;

@@ -74,10 +74,12 @@ void Table::Arrange(const std::vector<Transform*>& children) {
 
     const Vec2 align = PivotOffset(cellAlignment);
     float xOffset = 0, yOffset = 0;
-    Bounds block{1e30f, 1e30f, -1e30f, -1e30f};
+    constexpr Bounds kEmpty{1e30f, 1e30f, -1e30f, -1e30f};
+    Bounds block = kEmpty;
+    std::vector<Bounds> placedRows(rowBounds.size(), kEmpty);
     for (std::size_t i = 0; i < count; ++i) {
         const Bounds& b = cells[i];
-        const Bounds& column = columnBounds[i % perRow];
+        const Bounds& column = rowsShareColumns ? columnBounds[i % perRow] : b;
         const Bounds& row = rowBounds[i / perRow];
         Vec3 pos = children[i]->localPosition();
         pos.x = xOffset - b.minX - Lerp(0, b.width() - column.width(), align.x) + padding.x;
@@ -86,7 +88,9 @@ void Table::Arrange(const std::vector<Transform*>& children) {
         else
             pos.y = yOffset - b.minY - Lerp(0, b.height() - row.height(), align.y) + padding.y;
         children[i]->SetLocalPosition(pos);
-        block.Encapsulate({pos.x + b.minX, pos.y + b.minY, pos.x + b.maxX, pos.y + b.maxY});
+        const Bounds placed{pos.x + b.minX, pos.y + b.minY, pos.x + b.maxX, pos.y + b.maxY};
+        block.Encapsulate(placed);
+        placedRows[i / perRow].Encapsulate(placed);
 
         xOffset += column.width() + padding.x * 2;
         if ((i + 1) % perRow == 0) {
@@ -96,14 +100,16 @@ void Table::Arrange(const std::vector<Transform*>& children) {
     }
 
     if (count == 0) return;
-    // Put the pivot's point of the block, outer padding included, on the origin.
+    // Put the pivot's point of the block, outer padding included, on the origin; across, the
+    // point of each row when the rows keep their own columns.
     const Vec2 po = PivotOffset(pivot);
-    const float fx = Lerp(block.minX - padding.x, block.maxX + padding.x, po.x);
     const float fy = Lerp(block.minY - padding.y, block.maxY + padding.y, po.y);
-    if (fx == 0 && fy == 0) return;
-    for (Transform* child : children) {
-        const Vec3 p = child->localPosition();
-        child->SetLocalPosition({p.x - fx, p.y - fy, p.z});
+    for (std::size_t i = 0; i < count; ++i) {
+        const Bounds& across = rowsShareColumns ? block : placedRows[i / perRow];
+        const float fx = Lerp(across.minX - padding.x, across.maxX + padding.x, po.x);
+        if (fx == 0 && fy == 0) continue;
+        const Vec3 p = children[i]->localPosition();
+        children[i]->SetLocalPosition({p.x - fx, p.y - fy, p.z});
     }
 }
 

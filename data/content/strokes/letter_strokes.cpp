@@ -1,12 +1,12 @@
 #include "data/content/strokes/letter_strokes.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "data/content/strokes/stroke_path.h"
+#include "platform/io/read_file.h"
 
 namespace meadow {
 namespace {
@@ -71,11 +71,9 @@ LetterStrokes LetterStrokes::FromText(std::string_view text) {
 }
 
 LetterStrokes LetterStrokes::FromFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw StrokeFormatError("cannot open letter set " + path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return FromText(text.str());
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) throw StrokeFormatError("cannot open letter set " + path);
+    return FromText(*text);
 }
 
 std::string LetterStrokes::Letters() const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "alphabet/common/letter_ids.h"
 #include "alphabet/letters/letter_strokes_resource.h"
 #include "alphabet/letters/stroke_letter_label.h"
 #include "app/suites.h"
@@ -30,14 +31,11 @@ WriteScene::WriteScene(WriteSceneOptions options)
     const auto all = WriteAlphabetManager::AllItems();
     if (!options.enabled.empty() && all)
         for (const auto& letter : *all) {
-            const std::string id = letter->Id().value_or("");
-            const int n = std::stoi(id.substr(id.find('_') + 1));
+            const int n = LetterNumberOfId(letter->Id().value_or(""));
             letter->IsCanShow(std::find(options.enabled.begin(), options.enabled.end(), n) != options.enabled.end());
         }
-    for (const auto& letter : WriteAlphabetManager::GetListWriteReadAlphabetsCanShow()) {
-        const std::string id = letter->Id().value_or("");
-        m_enabled.push_back(std::stoi(id.substr(id.find('_') + 1)));
-    }
+    for (const auto& letter : WriteAlphabetManager::GetListWriteReadAlphabetsCanShow())
+        m_enabled.push_back(LetterNumberOfId(letter->Id().value_or("")));
     d.world().LoadSceneNow("WriteScene");
     m_watch = d.world().CreateObject("FlagWatch").AddComponent<FlagWatch>();
     m_letters = LoadLetterStrokes();
@@ -51,7 +49,7 @@ void WriteScene::WaitForFirstLetter() { d.Advance(kFirstLetterReady - d.Now()); 
 
 std::string WriteScene::Tile(int n) const {
     const auto at = std::find(m_enabled.begin(), m_enabled.end(), n);
-    return std::to_string(n) + "_" + std::to_string(at - m_enabled.begin());
+    return StripButtonName({n, static_cast<int>(at - m_enabled.begin())});
 }
 
 std::vector<std::vector<Vec2>> WriteScene::StrokesOnScreen(char letter) {

@@ -14,9 +14,10 @@
 
 namespace meadow::testing {
 
-// The first letter is presented (its touch and back button on) this long after the scene starts:
-// strip after 0.35 s, first tile enlarged 26 x 0.05 + 0.9 s later, marked 0.1 s after that, and the
-// presentation's 0.1 + 1.5 + 0.5 s, with a frame's slack per wait.
+// The first letter is presented (its touch and back button on) this long after the scene starts,
+// by the timeline of the write screen: strip after 0.35 s, first tile enlarged 26 x 0.05 + 0.9 s
+// later, marked 0.1 s after that, and the presentation's 0.1 + 1.5 + 0.5 s, with a frame's slack
+// per wait.
 inline constexpr double kFirstLetterReady = 0.35 + 26 * 0.05 + 0.9 + 0.1 + 0.1 + 1.5 + 0.5 + 0.2;
 // A presentation after a strip tap: 0.1 + 1.5 + 0.5 s and the slack.
 inline constexpr double kPresentation = 2.2;

@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "alphabet/common/letter_strip.h"
 #include "app/suites.h"
 #include "frame/constants.h"
 #include "frame/settings.h"
 #include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/texture_widget.h"
 #include "platform/ui/widget.h"
 #include "tracing_scene.h"
@@ -66,11 +69,19 @@ TEST(Strip, FadesInTileByTileThenTheFirstLetterIsEnlargedMarkedAndPresented) {
     EXPECT_EQ(d.Find("0_0"), nullptr);
     At(d, kStripBuilt + kSlack);
     EXPECT_EQ(scene.screen().iMaxIndexValues, 26);
+    std::vector<std::string> backgrounds;
     for (int n = 0; n < 26; ++n) {
         const std::string tile = std::to_string(n) + "_" + std::to_string(n);
         ASSERT_NE(d.Find(tile), nullptr) << tile;
-        EXPECT_EQ(d.SpriteName(tile), "Letter_Button_Bg_" + std::to_string(n % 6 + 1));
         EXPECT_EQ(d.Text(tile), std::string(1, static_cast<char>('A' + n)));
+        backgrounds.push_back(*d.SpriteName(tile));
+    }
+    // Six backgrounds in turn: "a" and "g" take the first, any six neighbours all differ.
+    EXPECT_EQ(backgrounds[0], "Letter_Button_Bg_1");
+    EXPECT_EQ(backgrounds[6], "Letter_Button_Bg_1");
+    for (std::size_t n = 0; n + 6 <= backgrounds.size(); ++n) {
+        const std::set<std::string> six(backgrounds.begin() + static_cast<long>(n), backgrounds.begin() + static_cast<long>(n) + 6);
+        EXPECT_EQ(six.size(), 6u) << "from tile " << n;
     }
     EXPECT_EQ(d.Alpha("25_25"), 0.0f);
     At(d, kStripBuilt + 0.05 + kSlack);
@@ -138,6 +149,55 @@ TEST(Presentation, NamesTheLetterFadesItInAtTheCentreThenSlidesItInWithItsOutlin
     EXPECT_TRUE(d.IsActive("BackButton"));
     EXPECT_TRUE(scene.screen().isTouchEnable);
 }
+
+// The checkpoint dots of `letter` that are drawn now.
+int DotsShown(Driver& d, char letter) {
+    int shown = 0;
+    for (Sprite* dot : d.Find(std::string("Points_") + letter)->GetComponentsInChildren<Sprite>(true))
+        shown += dot->gameObject().activeInHierarchy() && dot->finalAlpha() > 0 ? 1 : 0;
+    return shown;
+}
+
+struct NextPresentation {
+    const char* how;
+    const char* tapped;
+    char next;
+};
+
+class DotsOfTheLetterBefore : public ::testing::TestWithParam<NextPresentation> {};
+
+// With the dots shown, a new presentation clears the sheet of the dots before it at once; the
+// letter's own dots come with its outline when it slides in.
+TEST_P(DotsOfTheLetterBefore, GoAtOnceAndTheNewOnesComeWithTheSlide) {
+    const NextPresentation& next = GetParam();
+    WriteScene scene({.dots = true, .autoPlay = false});
+    Driver& d = scene.d;
+    scene.WaitForFirstLetter();
+    ASSERT_GT(DotsShown(d, 'A'), 0);
+    if (std::string(next.tapped) == "ReplayButton") {
+        Settings::get().isGotThreeStars(true);
+        d.Advance(2.0 + kSlack);
+    }
+    ASSERT_TRUE(d.Tap(next.tapped)) << d.lastError();
+    const double tapped = d.Now();
+    const double slides = tapped + 0.1 + 1.5;
+    while (d.Now() < slides - kSlack) {
+        ASSERT_EQ(DotsShown(d, 'A') + (next.next == 'A' ? 0 : DotsShown(d, next.next)), 0)
+            << next.how << ": dots on the sheet " << d.Now() - tapped << " s after the tap";
+        d.Frames(1);
+    }
+    At(d, slides + kSlack);
+    EXPECT_EQ(DotsShown(d, next.next), static_cast<int>(d.Find(std::string("Points_") + next.next)->children().size()));
+    if (next.next != 'A') {
+        EXPECT_EQ(DotsShown(d, 'A'), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presentations, DotsOfTheLetterBefore,
+                         ::testing::Values(NextPresentation{"the next arrow", "RightArrowButton", 'B'},
+                                           NextPresentation{"a strip tile", "3_3", 'D'},
+                                           NextPresentation{"the replay", "ReplayButton", 'A'}),
+                         [](const auto& param) { return std::string(param.param.tapped); });
 
 TEST(Praise, ThreeStarsBringPraiseThenReplayThenTheNextLetter) {
     WriteScene scene;
@@ -218,20 +278,32 @@ TEST(Praise, AFlagLeftStoredByAnEarlierRunIsNotTakenForThisLetter) {
     EXPECT_EQ(d.Find("Lines")->children().size(), 1u) << "the first letter can be drawn";
 }
 
-TEST(Praise, TheDrawOfThePraiseClipFollowsTheDivisorsOfItsNumber) {
-    // Over the 102 draws 0..101: 34 divisible by 3, 14 more by 5, 54 others.
-    int cheer = 0, great = 0, well = 0;
-    for (int r = 0; r < 102; ++r) (r % 3 == 0 ? cheer : r % 5 == 0 ? great : well) += 1;
-    ASSERT_EQ(cheer + great + well, 102);
-    std::set<std::string> heard;
-    for (std::uint32_t seed = 1; seed <= 20 && heard.size() < 3; ++seed) {
+// Over the draws 0 to 101, a third are multiples of 3 (CheerUp), 14 of the rest multiples of 5
+// (Great) and the other half well_done. Each raised flag brings one praise and one draw; over
+// seeds, and over the letters done in a game, each clip is heard about as often as its share.
+TEST(Praise, TheClipsSpreadOverSeedsAsTheirShareOfTheDraws) {
+    constexpr int kSeeds = 8;
+    constexpr int kPraisesEach = 12;
+    std::map<std::string, int> heard;
+    std::set<std::string> firstOfSeed;
+    for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
         WriteScene scene({.autoPlay = false, .seed = seed});
         scene.WaitForFirstLetter();
-        Settings::get().isGotThreeStars(true);
-        scene.d.Advance(0.6);
-        if (auto clip = PraiseHeard(scene.d, 0)) heard.insert(*clip);
+        for (int praise = 0; praise < kPraisesEach; ++praise) {
+            const double raised = scene.d.Now();
+            Settings::get().isGotThreeStars(true);
+            scene.d.Advance(0.5 + kSlack);
+            const auto clip = PraiseHeard(scene.d, raised);
+            ASSERT_TRUE(clip.has_value()) << "seed " << seed << ", praise " << praise + 1;
+            ++heard[*clip];
+            if (praise == 0) firstOfSeed.insert(*clip);
+        }
     }
-    EXPECT_EQ(heard, (std::set<std::string>{"Sounds/onec/CheerUp", "Sounds/onec/Great", "Sounds/onec/well_done"}));
+    constexpr double kDraws = kSeeds * kPraisesEach;
+    EXPECT_GE(firstOfSeed.size(), 2u) << "the first praise of a game differs from seed to seed";
+    EXPECT_NEAR(heard["Sounds/onec/CheerUp"], kDraws * 34 / 102, 14);
+    EXPECT_NEAR(heard["Sounds/onec/Great"], kDraws * 14 / 102, 10);
+    EXPECT_NEAR(heard["Sounds/onec/well_done"], kDraws * 54 / 102, 15);
 }
 
 TEST(Praise, AtTheLastLetterAutoPlayWrapsToTheFirst) {

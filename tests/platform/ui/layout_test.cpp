@@ -95,6 +95,31 @@ TEST_F(LayoutTest, TableWithCentrePivotCentresItsRowAndCountsScale) {
     EXPECT_EQ(Pos(b), (Vec2{-50 + 100, 100 - 100}));
 }
 
+TEST_F(LayoutTest, TableRowsThatKeepTheirOwnColumnsAreEachPlacedByThePivot) {
+    GameObject& tableObject = root.gameObject().AddChild("strip");
+    auto* table = tableObject.AddComponent<Table>();
+    table->columns = 3;
+    table->pivot = Pivot::Top;
+    table->padding = {5, 0};
+    std::vector<GameObject*> cells;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) cells.push_back(&Cell(tableObject, name, {100, 100}));
+    cells[0]->transform().SetLocalScale({2, 2, 1});  // a grown tile in the first row
+    for (bool shared : {true, false}) {
+        SCOPED_TRACE(shared ? "shared columns" : "own columns");
+        table->rowsShareColumns = shared;
+        table->Reposition();
+        // The first row: cells of 200, 100 and 100 with 10 of padding each, 430 wide, centred;
+        // the smaller tiles at the top of a row that the grown one makes 200 high.
+        EXPECT_EQ(Pos(*cells[0]), (Vec2{-215 + 105, -100}));
+        EXPECT_EQ(Pos(*cells[1]), (Vec2{-215 + 265, -50}));
+        // The second row: under the grown tile's wide column when the rows share columns, else
+        // three even cells of its own (330 wide) in the middle.
+        EXPECT_EQ(Pos(*cells[3]), (Vec2{shared ? -215.0f + 55 : -165.0f + 55, -250}));
+        EXPECT_EQ(Pos(*cells[4]).x - Pos(*cells[3]).x, shared ? 210.0f : 110.0f);
+        EXPECT_EQ(Pos(*cells[5]).x - Pos(*cells[4]).x, 110.0f);
+    }
+}
+
 TEST_F(LayoutTest, HiddenTableDoesNotLayOutUntilShown) {
     GameObject& tableObject = root.gameObject().AddChild("table");
     tableObject.AddComponent<Table>();
