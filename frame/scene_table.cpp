@@ -27,6 +27,7 @@ void RegisterSuiteScenes(World& world, Suite suite, const std::map<std::string, 
         const auto found = builders.find(name);
         world.RegisterScene(name, found != builders.end() ? found->second : PlaceholderScene(name));
     }
+    world.SetFirstScene(FirstScene(suite));
 }
 
 SceneBuilder PlaceholderScene(std::string sceneName) {

@@ -19,8 +19,8 @@ const std::vector<std::string>& SceneNames(Suite suite);
 const std::string& FirstScene(Suite suite);
 
 // Registers every scene of the suite: with its builder from `builders` when there is one, else with
-// a placeholder that shows the scene's name. A builder for a name outside the suite is logged and
-// left out.
+// a placeholder that shows the scene's name; the suite's first scene becomes the world's. A builder
+// for a name outside the suite is logged and left out.
 void RegisterSuiteScenes(World& world, Suite suite, const std::map<std::string, SceneBuilder>& builders = {});
 
 // A scene that shows its own name (a label named after the scene), until the real screen exists.

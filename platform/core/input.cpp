@@ -1,32 +1,71 @@
 #include "platform/core/input.h"
 
+#include <algorithm>
+
 namespace meadow {
 
-void Input::BeginFrame() {
-    m_downThisFrame = m_upThisFrame = m_backThisFrame = false;
-    while (!m_events.empty()) {
-        const Event e = m_events.front();
-        if ((e.kind == Event::Down && (m_downThisFrame || m_upThisFrame)) ||
-            (e.kind == Event::Up && m_downThisFrame) || (e.kind == Event::Back && m_backThisFrame))
-            break;
-        m_events.pop_front();
-        switch (e.kind) {
-            case Event::Down:
-                if (m_held) break;  // a second finger is not the primary pointer
+Pointer* Input::Find(int id) {
+    for (Pointer& p : m_pointers)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+bool Input::LandsThisFrame(const Event& e) {
+    const Pointer* p = Find(e.pointer);
+    switch (e.kind) {
+        case Event::Down:
+            // A press that would be the primary waits for a frame after the primary's release.
+            if (!m_held && m_upThisFrame) return false;
+            return !p || !(p->down || p->up);
+        case Event::Up: return !p || !p->down;
+        case Event::Move: return true;
+        case Event::Back: return !m_backThisFrame;
+    }
+    return true;
+}
+
+void Input::Apply(const Event& e) {
+    Pointer* p = Find(e.pointer);
+    switch (e.kind) {
+        case Event::Down: {
+            if (p) break;  // already held
+            const bool primary = !m_held;
+            m_pointers.push_back({e.pointer, e.position, true, true, false, primary});
+            if (primary) {
                 m_held = m_downThisFrame = true;
                 m_position = e.position;
-                break;
-            case Event::Move:
-                if (m_held) m_position = e.position;
-                break;
-            case Event::Up:
-                if (!m_held) break;
+            }
+            break;
+        }
+        case Event::Move:
+            if (!p || !p->held) break;
+            p->position = e.position;
+            if (p->primary) m_position = e.position;
+            break;
+        case Event::Up:
+            if (!p || !p->held) break;
+            p->held = false;
+            p->up = true;
+            p->position = e.position;
+            if (p->primary) {
                 m_held = false;
                 m_upThisFrame = true;
                 m_position = e.position;
-                break;
-            case Event::Back: m_backThisFrame = true; break;
-        }
+            }
+            break;
+        case Event::Back: m_backThisFrame = true; break;
+    }
+}
+
+void Input::BeginFrame() {
+    m_downThisFrame = m_upThisFrame = m_backThisFrame = false;
+    m_pointers.erase(std::remove_if(m_pointers.begin(), m_pointers.end(), [](const Pointer& p) { return !p.held; }),
+                     m_pointers.end());
+    for (Pointer& p : m_pointers) p.down = p.up = false;
+    while (!m_events.empty() && LandsThisFrame(m_events.front())) {
+        const Event e = m_events.front();
+        m_events.pop_front();
+        Apply(e);
     }
 }
 

@@ -175,6 +175,8 @@ bool World::LoadSceneNow(std::string_view name) {
         return false;
     }
     UnloadScene();
+    // A pause left on by the last screen must not freeze the timed steps of the next one.
+    m_time.SetTimeScale(1);
     m_sceneName = it->first;
     BuildScope scope(*this);
     it->second(*this);
@@ -346,7 +348,7 @@ void World::RequestWakeAfter(double realSeconds) {
 double World::SecondsUntilWake() const {
     // A finger on the screen drives screens frame by frame (holds, drags, tracing) even when it
     // keeps still, so the loop does not sleep under it.
-    if (m_input.HasPendingEvents() || m_input.GetPointer() || m_input.GetPointerUp() || !m_requestedScene.empty())
+    if (m_input.HasPendingEvents() || m_input.AnyPointer() || !m_requestedScene.empty())
         return 0;
     for (const auto& [type, system] : m_systems)
         if (system->Animating(*this)) return 0;

@@ -4,7 +4,8 @@
 //
 // Frame order: read input; Start of new components; Update of all components in creation
 // order; resume sequences and delayed calls that are due; advance tweens; trigger overlaps;
-// late layout; destroy what was destroyed; load a requested scene. The backend renders after.
+// late layout; destroy what was destroyed; load a requested scene (time scale back to 1). The
+// backend renders after.
 
 #include <functional>
 #include <limits>
@@ -96,9 +97,12 @@ public:
     bool HasScene(std::string_view name) const { return m_scenes.count(std::string(name)) > 0; }
     // At the end of this frame; an unknown name is logged and the current scene stays.
     void LoadScene(std::string_view name);
-    // Replaces the current scene at once (start-up, tests).
+    // Replaces the current scene at once (start-up, tests). Every load sets the time scale back to 1.
     bool LoadSceneNow(std::string_view name);
     const std::string& sceneName() const { return m_sceneName; }
+    // The scene the app opens when it starts (a suite's first scene); a restarted game opens it.
+    void SetFirstScene(std::string name) { m_firstScene = std::move(name); }
+    const std::string& firstScene() const { return m_firstScene; }
 
     // --- the frame
     void Step(double realSeconds);
@@ -179,6 +183,7 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> m_systems;
     std::map<std::string, SceneBuilder> m_scenes;
     std::string m_sceneName;
+    std::string m_firstScene;
     std::string m_requestedScene;
     std::size_t m_objectCount = 0;
     std::uint64_t m_serial = 0;

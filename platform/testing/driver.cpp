@@ -9,9 +9,11 @@
 #include "platform/core/shared_state.h"
 #include "platform/io/data_folder.h"
 #include "platform/physics/collider.h"
+#include "platform/render/line_renderer.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/text_entry.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/widget.h"
 
@@ -40,6 +42,12 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)) {
     }
     DataFolder::SetOverride(m_dataDir);
     WallClock::SetFixed(kFixedNow);
+    StartGame();
+    if (!m_options.scene.empty()) m_world->LoadSceneNow(m_options.scene);
+}
+
+// Everything a run of the app starts with, on the data folder as it is.
+void Driver::StartGame() {
     Random::SeedShared(m_options.seed);
     ResetSharedState();
     m_world = std::make_unique<World>();
@@ -50,7 +58,16 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)) {
     headless.countDraws = false;
     m_runner = std::make_unique<HeadlessRunner>(*m_world, headless);
     if (m_options.registerScenes) m_options.registerScenes(*m_world);
-    if (!m_options.scene.empty()) m_world->LoadSceneNow(m_options.scene);
+    m_fingers.clear();
+}
+
+void Driver::Restart() {
+    // The old game ends first, as a closed app does, so nothing of it outlives its world.
+    m_runner.reset();
+    m_world.reset();
+    StartGame();
+    const std::string& first = m_world->firstScene().empty() ? m_options.scene : m_world->firstScene();
+    if (!first.empty()) m_world->LoadSceneNow(first);
 }
 
 Driver::~Driver() {
@@ -92,21 +109,48 @@ Vec2 Driver::ToUi(Vec2 pixels) const {
 
 // --- acting
 
-void Driver::Press(Vec2 ui) {
-    m_pointer = ui;
-    m_world->input().PushPointerDown(ToScreen(ui));
-    Frames(1);
+void Driver::StepUnlessTogether() {
+    if (m_together == 0) Frames(1);
 }
 
-void Driver::Move(Vec2 ui) {
-    m_pointer = ui;
-    m_world->input().PushPointerMove(ToScreen(ui));
-    Frames(1);
+void Driver::Press(Vec2 ui, int finger) {
+    m_fingers[finger] = ui;
+    m_world->input().PushPointerDown(ToScreen(ui), finger);
+    StepUnlessTogether();
 }
 
-void Driver::Release() {
-    m_world->input().PushPointerUp(ToScreen(m_pointer));
-    Frames(1);
+void Driver::Move(Vec2 ui, int finger) {
+    m_fingers[finger] = ui;
+    m_world->input().PushPointerMove(ToScreen(ui), finger);
+    StepUnlessTogether();
+}
+
+void Driver::Release(int finger) {
+    m_world->input().PushPointerUp(ToScreen(m_fingers[finger]), finger);
+    StepUnlessTogether();
+}
+
+void Driver::Together(const std::function<void()>& steps) {
+    ++m_together;
+    steps();
+    --m_together;
+    StepUnlessTogether();
+}
+
+bool Driver::TapTogether(const std::vector<std::string>& paths) {
+    std::vector<Vec2> points;
+    for (const std::string& path : paths) {
+        auto point = UiPointOf(path);
+        if (!point) return false;
+        points.push_back(*point);
+    }
+    Together([&] {
+        for (std::size_t i = 0; i < points.size(); ++i) Press(points[i], static_cast<int>(i) + 1);
+    });
+    Together([&] {
+        for (std::size_t i = 0; i < points.size(); ++i) Release(static_cast<int>(i) + 1);
+    });
+    return true;
 }
 
 void Driver::Tap(Vec2 ui) {
@@ -137,6 +181,14 @@ bool Driver::Drag(const Target& from, const Target& to, double seconds) {
 void Driver::Back() {
     m_world->input().PushBack();
     Frames(1);
+}
+
+bool Driver::Type(std::string_view text) {
+    TextEntry& entry = TextEntry::Of(*m_world);
+    if (!entry.focused()) return Fail("no text input has the focus");
+    entry.Push(std::string(text));
+    Frames(1);
+    return true;
 }
 
 void Driver::Advance(double seconds) { m_runner->Advance(seconds); }
@@ -188,6 +240,37 @@ std::optional<std::string> Driver::SpriteName(std::string_view path) const {
     auto* sprite = o->GetComponent<Sprite>();
     if (!sprite) return std::nullopt;
     return sprite->spriteName();
+}
+
+std::optional<Color> Driver::Colour(std::string_view path) const {
+    GameObject* o = Find(path);
+    if (!o) return std::nullopt;
+    if (auto* widget = o->GetComponent<Widget>()) return widget->color;
+    if (auto* line = o->GetComponent<LineRenderer>()) return line->startColor;
+    return std::nullopt;
+}
+
+std::optional<float> Driver::FillAmount(std::string_view path) const {
+    GameObject* o = Find(path);
+    auto* sprite = o ? o->GetComponent<Sprite>() : nullptr;
+    if (!sprite) return std::nullopt;
+    return sprite->type == Sprite::Type::Filled ? sprite->fillAmount() : 1.0f;
+}
+
+std::optional<std::pair<Vec2, Vec2>> Driver::LineEnds(std::string_view path) const {
+    GameObject* o = Find(path);
+    auto* line = o ? o->GetComponent<LineRenderer>() : nullptr;
+    if (!line || line->positionCount() < 2) return std::nullopt;
+    auto onScreen = [&](Vec3 point) -> std::optional<Vec2> {
+        const Vec3 world = line->useWorldSpace ? point : o->transform().TransformPoint(point);
+        auto screen = WorldToScreen(*m_world, o->layer(), world);
+        if (!screen) return std::nullopt;
+        return ToUi(*screen);
+    };
+    auto from = onScreen(line->positions().front());
+    auto to = onScreen(line->positions().back());
+    if (!from || !to) return std::nullopt;
+    return std::pair{*from, *to};
 }
 
 std::optional<Vec2> Driver::UiPointOf(std::string_view path) const {

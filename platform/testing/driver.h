@@ -2,6 +2,8 @@
 // The test driver: starts a suite headless at a named scene with a fresh data folder, a fixed
 // seed and a fixed clock, then plays it as a child would. Points are UI units from the centre of
 // the screen (x right, y up). Paths name objects as World::Find does, inactive ones included.
+// Fingers are numbered from 1; finger 1, the one the steps use unless told otherwise, is the
+// primary pointer whenever it touches first.
 //
 //   Driver d({.registerScenes = RegisterLettersSuite, .scene = "ReadScene"});
 //   d.Advance(2.7);
@@ -12,10 +14,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/recording_audio_device.h"
@@ -52,11 +56,22 @@ public:
     // False, with lastError(), when the object is missing or hidden.
     bool Tap(std::string_view path);
     void Tap(Vec2 ui);
-    void Press(Vec2 ui);
-    void Move(Vec2 ui);
-    void Release();
+    void Press(Vec2 ui, int finger = 1);
+    void Move(Vec2 ui, int finger = 1);
+    void Release(int finger = 1);
+    // The presses, moves and releases made inside `steps` land in one frame: several fingers at
+    // once (one finger's press and release still land in frames of their own).
+    void Together(const std::function<void()>& steps);
+    // Finger 1 taps the first object, finger 2 the second, and so on, all in the same frames.
+    bool TapTogether(const std::vector<std::string>& paths);
     bool Drag(const Target& from, const Target& to, double seconds);
     void Back();
+    // Into the focused text input, as a keyboard types; false when no input has the focus.
+    bool Type(std::string_view text);
+    // A new game on the same data folder, as when the app is closed and opened again: the shared
+    // settings, store and catalogues are read from disk afresh and the world's first scene (else
+    // the one the driver started with) is loaded. world() and runner() are new objects after it.
+    void Restart();
     void Advance(double seconds);
     void Frames(int count);
 
@@ -69,6 +84,12 @@ public:
     std::optional<float> Alpha(std::string_view path) const;
     std::optional<std::string> Text(std::string_view path) const;
     std::optional<std::string> SpriteName(std::string_view path) const;
+    // The object's widget colour; a line's start colour when the object draws a line instead.
+    std::optional<Color> Colour(std::string_view path) const;
+    // How much of the object's sprite is drawn (1 unless it is a filled sprite).
+    std::optional<float> FillAmount(std::string_view path) const;
+    // Where the object's line starts and ends on the screen, in UI units; none for fewer than 2 points.
+    std::optional<std::pair<Vec2, Vec2>> LineEnds(std::string_view path) const;
     // Where a tap on the object lands: its collider's centre, else its widget's, in UI units.
     std::optional<Vec2> UiPointOf(std::string_view path) const;
     std::optional<Target> Resolve(const Target& target) const;
@@ -81,6 +102,8 @@ public:
     const std::string& lastError() const { return m_lastError; }
 
 private:
+    void StartGame();
+    void StepUnlessTogether();
     Vec2 ToScreen(Vec2 ui) const;
     Vec2 ToUi(Vec2 screen) const;
     float PixelsPerUnit() const;
@@ -91,7 +114,8 @@ private:
     bool m_ownsDataDir = false;
     std::unique_ptr<World> m_world;
     std::unique_ptr<HeadlessRunner> m_runner;
-    Vec2 m_pointer{};
+    std::map<int, Vec2> m_fingers;  // where each finger was last pressed or moved to
+    int m_together = 0;             // depth of Together calls
     std::string m_lastError;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/testing/script.h"
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 namespace meadow::testing {
@@ -30,6 +31,53 @@ Target ParseTarget(const std::string& word) {
     else
         t.path = word;
     return t;
+}
+
+// "X,Y"
+std::optional<Vec2> ParsePoint(const std::string& word) {
+    const Target t = ParseTarget(word);
+    return t.point;
+}
+
+// A finger number: 1, 2, ... (a hand's worth for each of a few children)
+bool ParseFinger(const std::string& s, int& out) {
+    double n = 0;
+    if (!ParseNumber(s, n) || n < 1 || n > 64 || n != static_cast<int>(n)) return false;
+    out = static_cast<int>(n);
+    return true;
+}
+
+// "R,G,B" or "R,G,B,A", each 0 to 1.
+bool ParseColour(const std::string& s, ScriptStep& step) {
+    std::vector<double> channels;
+    std::istringstream in(s);
+    for (std::string part; std::getline(in, part, ',');) {
+        double v = 0;
+        if (!ParseNumber(part, v)) return false;
+        channels.push_back(v);
+    }
+    if (channels.size() != 3 && channels.size() != 4) return false;
+    step.colour = {static_cast<float>(channels[0]), static_cast<float>(channels[1]), static_cast<float>(channels[2]),
+                   channels.size() == 4 ? static_cast<float>(channels[3]) : 1.0f};
+    step.hasAlpha = channels.size() == 4;
+    return true;
+}
+
+// "line-from=X,Y line-to=X,Y within=D", in any order; at least one end.
+bool ParseLineEnds(const std::string& s, ScriptStep& step) {
+    step.number = ScriptStep::kLineTolerance;
+    std::istringstream in(s);
+    for (std::string word; in >> word;) {
+        double d = 0;
+        if (word.rfind("line-from=", 0) == 0 && (step.lineFrom = ParsePoint(word.substr(10)))) continue;
+        if (word.rfind("line-to=", 0) == 0 && (step.lineTo = ParsePoint(word.substr(8)))) continue;
+        if (word.rfind("within=", 0) == 0 && ParseNumber(word.substr(7), d) && d >= 0) {
+            step.number = static_cast<float>(d);
+            continue;
+        }
+        return false;
+    }
+    return step.lineFrom || step.lineTo;
 }
 
 // Splits on spaces; the rest of the line after `keep` words stays whole (for texts with spaces).
@@ -69,14 +117,19 @@ ParsedScript ParseScript(const std::string& text) {
         if (verb == "tap" && (w = Words(line, 2)).size() == 2) {
             step.kind = ScriptStep::Kind::Tap;
             step.from = ParseTarget(w[1]);
-        } else if ((verb == "press" || verb == "move") && (w = Words(line, 3)).size() == 3 && ParseNumber(w[1], a) &&
-                   ParseNumber(w[2], b)) {
+        } else if ((verb == "press" || verb == "move") && (w = Words(line, 5)).size() >= 3 && w.size() <= 4 &&
+                   ParseNumber(w[1], a) && ParseNumber(w[2], b) && (w.size() == 3 || ParseFinger(w[3], step.finger))) {
             step.kind = verb == "press" ? ScriptStep::Kind::Press : ScriptStep::Kind::Move;
             step.from.point = Vec2{static_cast<float>(a), static_cast<float>(b)};
-        } else if (verb == "release" && w.size() == 1) {
+        } else if (verb == "release" && (w.size() == 1 || (w.size() == 2 && ParseFinger(w[1], step.finger)))) {
             step.kind = ScriptStep::Kind::Release;
         } else if (verb == "back" && w.size() == 1) {
             step.kind = ScriptStep::Kind::Back;
+        } else if (verb == "type" && (w = Words(line, 2)).size() == 2) {
+            step.kind = ScriptStep::Kind::Type;
+            step.value = w[1];
+        } else if (verb == "restart" && w.size() == 1) {
+            step.kind = ScriptStep::Kind::Restart;
         } else if (verb == "drag" && (w = Words(line, 4)).size() == 4 && ParseNumber(w[3], a)) {
             step.kind = ScriptStep::Kind::Drag;
             step.from = ParseTarget(w[1]);
@@ -102,6 +155,15 @@ ParsedScript ParseScript(const std::string& text) {
             } else if (c.rfind("alpha>=", 0) == 0 && ParseNumber(c.substr(7), a)) {
                 step.check = ScriptStep::Check::AlphaAtLeast;
                 step.number = static_cast<float>(a);
+            } else if (c.rfind("fill>=", 0) == 0 && ParseNumber(c.substr(6), a)) {
+                step.check = ScriptStep::Check::FillAtLeast;
+                step.number = static_cast<float>(a);
+            } else if (c.rfind("colour=", 0) == 0) {
+                step.check = ScriptStep::Check::Colour;
+                if (!ParseColour(c.substr(7), step)) return fail("a colour is R,G,B or R,G,B,A");
+            } else if (c.rfind("line-", 0) == 0) {
+                step.check = ScriptStep::Check::LineEnds;
+                if (!ParseLineEnds(c, step)) return fail("a line check is line-from=X,Y and/or line-to=X,Y [within=D]");
             } else {
                 return fail("unknown check");
             }

@@ -3,14 +3,17 @@
 // centre of the screen (x right, y up), the same numbers scene builders use.
 //
 //   tap PATH                      press and release on the object's collider
-//   press X Y | move X Y | release
+//   press X Y [FINGER] | move X Y [FINGER] | release [FINGER]    finger 1 unless told
 //   drag FROM TO SECONDS          FROM and TO are PATH or X,Y
 //   back                          the device back key
+//   type TEXT                     into the focused text input
 //   advance SECONDS
-//   expect PATH active|hidden|text=...|sprite=...|alpha>=A
+//   expect PATH active|hidden|text=...|sprite=...|alpha>=A|fill>=F|colour=R,G,B[,A]
+//   expect PATH line-from=X,Y line-to=X,Y [within=D]   either end may be left out
 //   expect-sound PATH [WITHIN SECONDS]
 //   expect-scene NAME
 //   load NAME                     replace the scene now (a tour reaching a screen directly)
+//   restart                       a new game on the same data folder, at the first scene
 //   screenshot FILE
 
 #include <optional>
@@ -29,8 +32,14 @@ struct Target {
 };
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Move, Release, Drag, Back, Advance, Expect, ExpectSound, ExpectScene, Load, Screenshot };
-    enum class Check { Active, Hidden, Text, Sprite, AlphaAtLeast };
+    enum class Kind {
+        Tap, Press, Move, Release, Drag, Back, Type, Advance, Expect, ExpectSound, ExpectScene, Load, Restart, Screenshot
+    };
+    enum class Check { Active, Hidden, Text, Sprite, AlphaAtLeast, FillAtLeast, Colour, LineEnds };
+    // How far a line's end may be from the expected point, in UI units, unless the step says.
+    static constexpr float kLineTolerance = 2;
+    // How far each colour channel may be from the expected value: under one step of 255.
+    static constexpr float kColourTolerance = 0.5f / 255;
 
     Kind kind = Kind::Advance;
     int line = 0;
@@ -39,8 +48,12 @@ struct ScriptStep {
     double seconds = 0;
     bool hasSeconds = false;
     Check check = Check::Active;
-    std::string value;  // text, sprite, scene name, file name, sound path
-    float number = 0;   // alpha bound
+    int finger = 1;     // press, move, release
+    std::string value;  // text, sprite, scene name, file name, sound path, typed text
+    float number = 0;   // alpha or fill bound; the tolerance of line ends
+    Color colour;
+    bool hasAlpha = false;  // the colour check includes alpha
+    std::optional<Vec2> lineFrom, lineTo;
 };
 
 struct ParsedScript {

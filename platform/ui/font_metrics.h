@@ -21,7 +21,7 @@ public:
     static void Install(World& world, std::shared_ptr<const FontMetrics> metrics);
 };
 
-// Every code point half a size wide (a space a third); bold a little wider.
+// Every code point half a size wide (a space a third, a control character nothing); bold a little wider.
 class ApproximateFontMetrics : public FontMetrics {
 public:
     float Measure(std::string_view utf8, float size, bool bold) const override;

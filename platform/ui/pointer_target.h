@@ -1,6 +1,6 @@
 #pragma once
 // Components that take the pointer implement this; the UI event system calls the enabled ones
-// on the object whose collider was hit, in component order.
+// on the object whose collider was hit, in component order. Any finger may press, drag and tap.
 
 #include "platform/core/math.h"
 
@@ -9,11 +9,12 @@ namespace meadow {
 class PointerTarget {
 public:
     virtual ~PointerTarget() = default;
-    // Down when the pointer went down over this object; up when it is released (anywhere).
+    // Down when a pointer went down over this object and no other held it; up when the last
+    // pointer that went down on it is released (anywhere).
     virtual void OnPointerPress(bool /*down*/) {}
-    // Released over the object it went down on.
+    // A pointer was released over the object it went down on.
     virtual void OnPointerTap() {}
-    // Moved while held after going down on this object; screen pixels.
+    // A pointer that went down on this object moved while held; screen pixels.
     virtual void OnPointerDrag(Vec2 /*delta*/) {}
 };
 

@@ -62,7 +62,7 @@ void Slider::SetValueFromPointer() {
     const Camera* camera = UIEventSystem::Of(world).eventCamera();
     const Widget* track = Track();
     if (!camera || !track) return;
-    const Vec2 screen = world.input().pointerPosition();
+    const Vec2 screen = UIEventSystem::Of(world).eventPosition();
     const Vec3 local = track->transform().InverseTransformPoint(camera->ScreenToWorldPoint({screen.x, screen.y, 0}));
     const Rect r = track->localRect();
     const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;

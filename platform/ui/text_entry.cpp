@@ -1,5 +1,6 @@
 #include "platform/ui/text_entry.h"
 
+#include "platform/core/game_object.h"
 #include "platform/ui/text_input.h"
 
 namespace meadow {
@@ -10,7 +11,9 @@ void TextEntry::Blur() { m_focused = nullptr; }
 
 void TextEntry::OnPointerDown(const GameObject* hit) {
     const TextInput* input = m_focused.Get();
-    if (input && &input->gameObject() != hit) Blur();
+    if (!input || &input->gameObject() == hit) return;
+    if (hit && hit->GetComponentInParent<KeepsTextFocus>()) return;
+    Blur();
 }
 
 void TextEntry::OnInput(World&) {

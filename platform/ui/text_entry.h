@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/world.h"
 
 namespace meadow {
 
 class TextInput;
+
+// Pressing this object, or anything below it, leaves the focus where it is: an on-screen keyboard
+// types into the input that has it.
+class KeepsTextFocus : public Component {};
 
 class TextEntry : public WorldSystem {
 public:
@@ -27,7 +32,7 @@ public:
     TextInput* focused() const { return m_focused.Get(); }
     void Focus(TextInput& input);
     void Blur();
-    // A press anywhere but on the focused input's object takes the focus away.
+    // A press anywhere but on the focused input's object (or on what keeps the focus) takes it away.
     void OnPointerDown(const GameObject* hit);
 
     void OnInput(World& world) override;

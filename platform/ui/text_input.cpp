@@ -9,17 +9,6 @@
 namespace meadow {
 namespace {
 
-// Drops control characters (line breaks, tabs, escapes): a name is one line of printable text.
-std::string Printable(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (char c : utf8) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u != 0x7F) out += c;
-    }
-    return out;
-}
-
 const std::string& EmptyText() {
     static const std::string empty;
     return empty;
@@ -41,7 +30,7 @@ const std::string& TextInput::value() const {
 void TextInput::SetValue(std::string value) {
     Label* l = target();
     if (!l) return;
-    value = Printable(value);
+    value = utf8::WithoutControls(value);
     if (characterLimit > 0) value = std::string(utf8::Prefix(value, static_cast<std::size_t>(characterLimit)));
     if (value == l->text()) return;
     l->SetText(std::move(value));
@@ -61,7 +50,7 @@ void TextInput::Deselect() {
     if (isSelected()) TextEntry::Of(gameObject().world()).Blur();
 }
 
-void TextInput::Insert(std::string_view utf8) { SetValue(value() + Printable(utf8)); }
+void TextInput::Insert(std::string_view utf8) { SetValue(value() + utf8::WithoutControls(utf8)); }
 
 void TextInput::Backspace() {
     std::string text = value();

@@ -79,7 +79,9 @@ std::vector<std::string> WrapText(std::string_view text, const TextLayoutStyle& 
     std::size_t start = 0;
     while (true) {
         const std::size_t newline = text.find('\n', start);
-        breaker.Paragraph(text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start));
+        // Other control characters (a tab, the '\r' of "\r\n") take no room and draw nothing.
+        breaker.Paragraph(utf8::WithoutControls(
+            text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start)));
         if (newline == std::string_view::npos) break;
         start = newline + 1;
     }

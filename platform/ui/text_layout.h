@@ -1,6 +1,6 @@
 #pragma once
 // Breaking text into lines: at line breaks, and at spaces to stay within a width (a word
-// wider than the width is broken between code points).
+// wider than the width is broken between code points). Other control characters are left out.
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "platform/ui/ui_event_system.h"
 
+#include <algorithm>
+
 #include "platform/physics/collider.h"
 #include "platform/ui/layout_system.h"
 #include "platform/ui/pointer_target.h"
@@ -18,6 +20,17 @@ void Dispatch(GameObject& object, F&& call) {
 
 }  // namespace
 
+GameObject* UIEventSystem::pressedObject() const {
+    for (const Press& press : m_presses)
+        if (press.primary) return press.object.Get();
+    return nullptr;
+}
+
+int UIEventSystem::HoldsOn(const GameObject* object) const {
+    return static_cast<int>(
+        std::count_if(m_presses.begin(), m_presses.end(), [object](const Press& p) { return p.object.Get() == object; }));
+}
+
 GameObject* UIEventSystem::ObjectAt(World& world, Vec2 screen) {
     Camera* camera = Camera::ForLayer(world, kUILayer);
     m_camera = camera;
@@ -31,34 +44,47 @@ GameObject* UIEventSystem::ObjectAt(World& world, Vec2 screen) {
 
 void UIEventSystem::OnInput(World& world) {
     const Input& input = world.input();
-    const Vec2 position = input.pointerPosition();
     m_delta = {};
-
-    if (input.GetPointerDown()) {
-        LayoutSystem::Of(world).RefreshRoots();
-        GameObject* hit = ObjectAt(world, position);
-        if (auto* entry = world.FindSystem<TextEntry>()) entry->OnPointerDown(hit);
-        m_pressed = hit;
-        m_lastPosition = position;
-        if (hit) Dispatch(*hit, [](PointerTarget& t) { t.OnPointerPress(true); });
-        return;
-    }
-
-    GameObject* pressed = m_pressed.Get();
-    if (!pressed) return;
-    if (input.GetPointer() || input.GetPointerUp()) {
-        m_delta = position - m_lastPosition;
-        m_lastPosition = position;
-        if (m_delta.x != 0 || m_delta.y != 0) {
-            const Vec2 delta = m_delta;
-            Dispatch(*pressed, [delta](PointerTarget& t) { t.OnPointerDrag(delta); });
+    bool laidOut = false;
+    // A copy: handlers may queue input or load scenes, never change this frame's pointers.
+    const std::vector<Pointer> pointers = input.pointers();
+    for (const Pointer& pointer : pointers) {
+        if (pointer.down) {
+            if (!laidOut) LayoutSystem::Of(world).RefreshRoots();
+            laidOut = true;
+            PointerDown(world, pointer);
+        } else {
+            PointerHeldOrUp(world, pointer);
         }
     }
-    if (input.GetPointerUp()) {
-        m_pressed = nullptr;
-        Dispatch(*pressed, [](PointerTarget& t) { t.OnPointerPress(false); });
-        if (ObjectAt(world, position) == pressed) Dispatch(*pressed, [](PointerTarget& t) { t.OnPointerTap(); });
-    }
+}
+
+void UIEventSystem::PointerDown(World& world, const Pointer& pointer) {
+    GameObject* hit = ObjectAt(world, pointer.position);
+    if (auto* entry = world.FindSystem<TextEntry>()) entry->OnPointerDown(hit);
+    m_presses.push_back({pointer.id, pointer.primary, hit, pointer.position});
+    m_eventPosition = pointer.position;
+    // An object held by several fingers is pressed once, by the first.
+    if (hit && HoldsOn(hit) == 1) Dispatch(*hit, [](PointerTarget& t) { t.OnPointerPress(true); });
+}
+
+void UIEventSystem::PointerHeldOrUp(World& world, const Pointer& pointer) {
+    const auto at = std::find_if(m_presses.begin(), m_presses.end(), [&](const Press& p) { return p.pointer == pointer.id; });
+    if (at == m_presses.end()) return;
+    Press& press = *at;
+    GameObject* pressed = press.object.Get();
+    const Vec2 delta = pointer.position - press.lastPosition;
+    press.lastPosition = pointer.position;
+    if (pointer.up) m_presses.erase(at);  // `press` is gone from here on
+    if (!pressed) return;
+
+    m_eventPosition = pointer.position;
+    if (pointer.primary) m_delta = delta;
+    if (delta.x != 0 || delta.y != 0) Dispatch(*pressed, [delta](PointerTarget& t) { t.OnPointerDrag(delta); });
+    if (!pointer.up) return;
+    // An object held by several fingers is released once, by the last.
+    if (HoldsOn(pressed) == 0) Dispatch(*pressed, [](PointerTarget& t) { t.OnPointerPress(false); });
+    if (ObjectAt(world, pointer.position) == pressed) Dispatch(*pressed, [](PointerTarget& t) { t.OnPointerTap(); });
 }
 
 }  // namespace meadow

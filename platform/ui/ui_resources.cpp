@@ -47,7 +47,7 @@ void FontMetrics::Install(World& world, std::shared_ptr<const FontMetrics> metri
 float ApproximateFontMetrics::Measure(std::string_view utf8, float size, bool bold) const {
     float width = 0;
     for (std::size_t i = 0; i < utf8.size(); i += utf8::CodePointLength(utf8, i))
-        width += utf8[i] == ' ' ? size / 3 : size / 2;
+        if (!utf8::IsControl(utf8, i)) width += utf8[i] == ' ' ? size / 3 : size / 2;
     return bold ? width * 1.06f : width;
 }
 

@@ -38,4 +38,23 @@ std::string_view Prefix(std::string_view text, std::size_t maxCodePoints) {
     return text.substr(0, i);
 }
 
+bool IsControl(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x20 || lead == 0x7F) return true;
+    // U+0080-U+009F are 0xC2 0x80-0x9F.
+    return lead == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+           static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+}
+
+std::string WithoutControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = CodePointLength(text, i);
+        if (!IsControl(text, i)) out.append(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
 }  // namespace meadow::utf8

@@ -14,5 +14,10 @@ std::size_t CodePointCount(std::string_view text);
 bool PopBack(std::string& text);
 // The longest prefix of whole code points with at most `maxCodePoints` of them.
 std::string_view Prefix(std::string_view text, std::size_t maxCodePoints);
+// Whether the code point at `text[at]` is a control character (U+0000-U+001F, U+007F-U+009F):
+// line breaks, tabs and escapes, which no font draws.
+bool IsControl(std::string_view text, std::size_t at);
+// The text without its control characters.
+std::string WithoutControls(std::string_view text);
 
 }  // namespace meadow::utf8

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/io/log.h"
+#include "platform/ui/utf8.h"
 
 namespace meadow {
 namespace {
@@ -68,7 +69,8 @@ TtfFonts::Layout TtfFonts::Lay(TTF_Font* font, std::string_view text) const {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        layout.lines.emplace_back(text.substr(start, end - start));
+        // The font would draw a box for a tab or an escape.
+        layout.lines.push_back(utf8::WithoutControls(text.substr(start, end - start)));
         int w = 0, h = 0;
         if (!layout.lines.back().empty()) TTF_SizeUTF8(font, layout.lines.back().c_str(), &w, &h);
         layout.widths.push_back(w);

@@ -1,6 +1,7 @@
 #pragma once
 // The Andika font through SDL_ttf, regular and bold, at any pixel size: measuring and rendering
-// text. Lines break at '\n' only and are centred on each other. Main thread only.
+// text. Lines break at '\n' only and are centred on each other; other control characters are
+// left out. Main thread only.
 
 #include <filesystem>
 #include <optional>

@@ -44,6 +44,51 @@ TEST(Input, ASecondFingerDoesNotMoveThePrimaryPointer) {
     EXPECT_EQ(input.pointerPosition(), (Vec2{10, 10}));
 }
 
+TEST(Input, FingersPressedTogetherLandTogetherAndTheFirstIsThePrimary) {
+    Input input;
+    input.PushPointerDown({10, 10}, 1);
+    input.PushPointerDown({500, 500}, 2);
+    input.PushPointerMove({520, 480}, 2);
+    input.PushPointerUp({520, 480}, 2);
+    input.PushPointerUp({15, 15}, 1);
+    input.BeginFrame();
+    ASSERT_EQ(input.pointers().size(), 2u);
+    EXPECT_TRUE(input.pointers()[0].down && input.pointers()[0].primary);
+    EXPECT_TRUE(input.pointers()[1].down && !input.pointers()[1].primary);
+    EXPECT_EQ(input.pointers()[1].position, (Vec2{520, 480}));
+    EXPECT_TRUE(input.GetPointerDown());
+    EXPECT_EQ(input.pointerPosition(), (Vec2{10, 10}));  // the second finger's move is not the primary's
+
+    // Each finger's release waits for the frame after its press; both land in it.
+    input.BeginFrame();
+    ASSERT_EQ(input.pointers().size(), 2u);
+    EXPECT_TRUE(input.pointers()[0].up && input.pointers()[1].up);
+    EXPECT_TRUE(input.GetPointerUp());
+    EXPECT_EQ(input.pointerPosition(), (Vec2{15, 15}));
+    input.BeginFrame();
+    EXPECT_FALSE(input.AnyPointer());
+}
+
+TEST(Input, AFingerStillDownWhenThePrimaryLiftsDoesNotBecomeThePrimary) {
+    Input input;
+    input.PushPointerDown({10, 10}, 1);
+    input.PushPointerDown({200, 200}, 2);
+    input.BeginFrame();
+    input.PushPointerUp({10, 10}, 1);
+    input.PushPointerDown({300, 300}, 3);  // waits: a new primary never goes down in the primary's release frame
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetPointerUp());
+    EXPECT_FALSE(input.GetPointer());
+    input.PushPointerMove({250, 250}, 2);
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetPointerDown());  // finger 3, not the held finger 2
+    EXPECT_EQ(input.pointerPosition(), (Vec2{300, 300}));
+    ASSERT_EQ(input.pointers().size(), 2u);
+    EXPECT_FALSE(input.pointers()[0].primary);
+    EXPECT_EQ(input.pointers()[0].position, (Vec2{250, 250}));
+    EXPECT_TRUE(input.pointers()[1].primary);
+}
+
 TEST(Input, TheBackKeyCountsOncePerFrame) {
     Input input;
     input.PushBack();

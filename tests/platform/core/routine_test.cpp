@@ -57,6 +57,38 @@ TEST_F(RoutineTest, StandsStillAtTimeScaleZeroAndRealtimeWaitGoesOn) {
     EXPECT_EQ(marks, (std::vector<std::uint64_t>{1006, 66}));
 }
 
+// Pauses the game and leaves for the next screen at once, as a pause panel's exit button may.
+class LeavesPaused : public Component {
+protected:
+    void Start() override {
+        gameObject().world().time().SetTimeScale(0);
+        gameObject().world().LoadScene("Timed");
+    }
+};
+
+// Moves on after a wait, as a screen's timed load does.
+class TimedLoad : public Component {
+protected:
+    void Start() override {
+        StartRoutine([](World& w) -> Routine {
+            co_await Wait(0.3f);
+            w.LoadScene("Next");
+        }(gameObject().world()));
+    }
+};
+
+TEST_F(RoutineTest, ASceneLoadSetsTheTimeScaleBackSoAPauseLeftOnFreezesNothing) {
+    world.RegisterScene("Paused", [](World& w) { w.CreateObject("pause").AddComponent<LeavesPaused>(); });
+    world.RegisterScene("Timed", [](World& w) { w.CreateObject("timed").AddComponent<TimedLoad>(); });
+    world.RegisterScene("Next", [](World& w) { w.CreateObject("next"); });
+    world.LoadSceneNow("Paused");
+    Frames(2);
+    ASSERT_EQ(world.sceneName(), "Timed");
+    EXPECT_EQ(world.time().timeScale(), 1);
+    Frames(30);
+    EXPECT_EQ(world.sceneName(), "Next");
+}
+
 TEST_F(RoutineTest, EndsWithItsObjectAndCanBeStoppedByHandle) {
     auto forever = [](int& ticks) -> Routine {
         for (;;) {

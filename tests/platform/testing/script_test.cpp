@@ -54,6 +54,47 @@ load EngineShowcase
     EXPECT_EQ(s.steps[15].value, "ReadScene-presenting.png");
 }
 
+TEST(ScriptParse, ReadsFingersTypingRestartsAndDrawnChecks) {
+    const ParsedScript s = ParseScript(R"(press 10 20 2
+move 30 40 2
+release 2
+press 1 2
+release
+type Anna Bo
+restart
+expect Tile colour=1,0.92,0.016
+expect Tile colour=0,0,0,0.5
+expect Bar fill>=0.25
+expect Chalk line-from=-180,90 line-to=180,-90
+expect Chalk line-to=5,5 within=0.5
+)");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.steps.size(), 12u);
+    EXPECT_EQ(s.steps[0].kind, Kind::Press);
+    EXPECT_EQ(s.steps[0].finger, 2);
+    EXPECT_EQ(s.steps[1].finger, 2);
+    EXPECT_EQ(s.steps[2].kind, Kind::Release);
+    EXPECT_EQ(s.steps[2].finger, 2);
+    EXPECT_EQ(s.steps[3].finger, 1);
+    EXPECT_EQ(s.steps[4].finger, 1);
+    EXPECT_EQ(s.steps[5].kind, Kind::Type);
+    EXPECT_EQ(s.steps[5].value, "Anna Bo");
+    EXPECT_EQ(s.steps[6].kind, Kind::Restart);
+    EXPECT_EQ(s.steps[7].check, Check::Colour);
+    EXPECT_FLOAT_EQ(s.steps[7].colour.g, 0.92f);
+    EXPECT_FALSE(s.steps[7].hasAlpha);
+    EXPECT_TRUE(s.steps[8].hasAlpha);
+    EXPECT_FLOAT_EQ(s.steps[8].colour.a, 0.5f);
+    EXPECT_EQ(s.steps[9].check, Check::FillAtLeast);
+    EXPECT_FLOAT_EQ(s.steps[9].number, 0.25f);
+    EXPECT_EQ(s.steps[10].check, Check::LineEnds);
+    EXPECT_EQ(*s.steps[10].lineFrom, (Vec2{-180, 90}));
+    EXPECT_EQ(*s.steps[10].lineTo, (Vec2{180, -90}));
+    EXPECT_FLOAT_EQ(s.steps[10].number, ScriptStep::kLineTolerance);
+    EXPECT_FALSE(s.steps[11].lineFrom);
+    EXPECT_FLOAT_EQ(s.steps[11].number, 0.5f);
+}
+
 TEST(ScriptParse, ATapPathMayHoldSpaces) {
     const ParsedScript s = ParseScript("tap UI Root/Play Button\n");
     ASSERT_EQ(s.error, "");
@@ -72,6 +113,18 @@ TEST(ScriptParse, NamesTheLineOfABadStep) {
         {"# c\n\nexpect X glowing\n", "line 3:"},
         {"drag A B soon\n", "line 1:"},
         {"release now\n", "line 1:"},
+        {"press 1 2 0\n", "line 1:"},
+        {"press 1 2 1.5\n", "line 1:"},
+        {"move 1 2 3 4\n", "line 1:"},
+        {"release 2 3\n", "line 1:"},
+        {"type\n", "line 1:"},
+        {"restart now\n", "line 1:"},
+        {"expect X colour=1,0\n", "line 1:"},
+        {"expect X colour=red\n", "line 1:"},
+        {"expect X fill>=half\n", "line 1:"},
+        {"expect X line-from=1\n", "line 1:"},
+        {"expect X within=3\n", "line 1:"},
+        {"expect X line-to=1,2 sideways\n", "line 1:"},
     };
     for (const Case& c : cases) {
         const ParsedScript s = ParseScript(c.text);

@@ -7,6 +7,7 @@
 
 #include "platform/io/log.h"
 #include "platform/render/draw_collector.h"
+#include "platform/ui/font_metrics.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
@@ -196,6 +197,21 @@ TEST_F(WidgetDrawTest, LabelLongWordBreaksAndShrinkContentFitsTheBox) {
     EXPECT_EQ(label.lines().size(), 1u);
     EXPECT_LE(label.drawnFontSize(), 10);
     EXPECT_EQ(label.fontSize(), 20);
+}
+
+TEST_F(WidgetDrawTest, LabelLeavesControlCharactersOutOfItsLinesAndWidths) {
+    Label& label = Add<Label>("label");
+    label.SetFontSize(20);
+    label.SetMaxWidth(100);
+    // A tab, an escape, a DEL, a C1 control (U+0085) and Windows line ends, as pasted names bring them.
+    label.SetText("Red,\tGreen\x1b and\r\nBlue\x7f\u0085\r\n\t");
+    EXPECT_EQ(label.lines(), (std::vector<std::string>{"Red,Green", "and", "Blue", ""}));
+    const auto commands = Draw();
+    ASSERT_EQ(commands.size(), 3u);  // the empty last line draws nothing
+    EXPECT_EQ(commands[2].name, "Blue");
+    EXPECT_NEAR(Right(commands[2]) - Left(commands[2]), 40, 1e-2);  // four letters, nothing for the controls
+    const FontMetrics& metrics = FontMetrics::Of(world);
+    EXPECT_EQ(metrics.Measure("A\tB\u0085", 20, false), metrics.Measure("AB", 20, false));
 }
 
 TEST_F(WidgetDrawTest, LabelPixelSizeFollowsTheScreen) {

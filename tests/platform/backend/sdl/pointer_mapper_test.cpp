@@ -88,29 +88,51 @@ TEST_F(PointerMapperTest, TheLeftMouseButtonIsThePointerAndAMoveWithoutItIsNot) 
     EXPECT_EQ(released.position, (Vec2{130, 530}));  // the move after the release is not the pointer's
 }
 
-TEST_F(PointerMapperTest, TheFirstFingerIsThePointerAndOtherFingersAreIgnored) {
+TEST_F(PointerMapperTest, EveryFingerIsAPointerAndTheFirstIsThePrimary) {
     const std::vector<bool> used = ApplyAll({
         Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f),
-        Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f),   // a second finger
+        Finger(SDL_FINGERDOWN, 8, 0.1f, 0.125f),  // a second finger
+        Finger(SDL_FINGERDOWN, 8, 0.1f, 0.125f),  // reported twice
         MouseButton(SDL_MOUSEBUTTONDOWN, 400, 400, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),  // SDL's copy of the touch
-        MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10),  // a real mouse while a finger is down
-        Finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f),
+        Finger(SDL_FINGERMOTION, 8, 0.2f, 0.25f),
         Finger(SDL_FINGERMOTION, 7, 0.25f, 0.625f),
+        Finger(SDL_FINGERMOTION, 9, 0.3f, 0.3f),  // a finger that never went down
     });
-    EXPECT_EQ(used, (std::vector<bool>{true, false, false, false, false, true}));
+    EXPECT_EQ(used, (std::vector<bool>{true, true, false, false, true, true, false}));
     Seen touched = Frame();
     EXPECT_TRUE(touched.down && touched.held);
-    EXPECT_EQ(touched.position, (Vec2{200, 200}));
+    EXPECT_EQ(touched.position, (Vec2{200, 200}));  // the second finger does not move the primary
+    ASSERT_EQ(input.pointers().size(), 2u);
+    EXPECT_TRUE(input.pointers()[0].primary);
+    EXPECT_FALSE(input.pointers()[1].primary);
+    EXPECT_TRUE(input.pointers()[1].down);
+    EXPECT_EQ(input.pointers()[1].position, (Vec2{160, 500}));
 
-    EXPECT_EQ(ApplyAll({Finger(SDL_FINGERUP, 8, 0.2f, 0.2f), Finger(SDL_FINGERUP, 7, 0.25f, 0.625f)}),
-              (std::vector<bool>{false, true}));
-    EXPECT_TRUE(Frame().up);
+    EXPECT_EQ(ApplyAll({Finger(SDL_FINGERUP, 8, 0.2f, 0.25f), Finger(SDL_FINGERUP, 8, 0.2f, 0.25f),
+                        Finger(SDL_FINGERUP, 7, 0.25f, 0.625f)}),
+              (std::vector<bool>{true, false, true}));
+    Seen released = Frame();
+    EXPECT_TRUE(released.up);
+    EXPECT_EQ(input.pointers().size(), 2u);  // both released this frame
 
-    // With the first finger gone, the next finger to touch is the pointer.
+    // With the first finger gone, the next finger to touch is the primary; its number is free again.
     ApplyAll({Finger(SDL_FINGERDOWN, 9, 0.0f, 0.125f)});
     Seen next = Frame();
     EXPECT_TRUE(next.down);
     EXPECT_EQ(next.position, (Vec2{0, 600}));
+    ASSERT_EQ(input.pointers().size(), 1u);
+    EXPECT_EQ(input.pointers()[0].id, 1);
+}
+
+TEST_F(PointerMapperTest, AMouseAndAFingerAreTwoPointers) {
+    EXPECT_EQ(ApplyAll({MouseButton(SDL_MOUSEBUTTONDOWN, 10, 110), Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f)}),
+              (std::vector<bool>{true, true}));
+    Seen both = Frame();
+    EXPECT_TRUE(both.down);
+    EXPECT_EQ(both.position, (Vec2{10, 590}));  // the mouse went down first
+    ASSERT_EQ(input.pointers().size(), 2u);
+    EXPECT_EQ(input.pointers()[0].id, PointerMapper::kMousePointer);
+    EXPECT_NE(input.pointers()[1].id, PointerMapper::kMousePointer);
 }
 
 TEST_F(PointerMapperTest, EscapeAndThePlatformBackKeyAreTheBackKey) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/backend/sdl_render/software_canvas.h"
 #include "platform/backend/sdl_render/text_cache.h"
 #include "tests/platform/backend/support/test_assets.h"
@@ -46,6 +48,30 @@ TEST_F(TextTest, MeasuresTextAtTheSizeItRenders) {
     EXPECT_FLOAT_EQ(fonts.Measure("a\nb", 32, false).y, 2 * fonts.Measure("a", 32, false).y);
     EXPECT_EQ(fonts.Measure("", 32, false).x, 0);
     EXPECT_EQ(fonts.Render("", 32, false), nullptr);
+}
+
+TEST_F(TextTest, ControlCharactersTakeNoRoomAndDrawNoBox) {
+    ASSERT_TRUE(fonts.ok());
+    struct Case {
+        const char* withControls;
+        const char* plain;
+    };
+    const Case cases[] = {{"A\tB", "AB"}, {"\x1bName\x7f", "Name"}, {"Zo\u0085\u00eb", "Zo\u00eb"}, {"one\r\ntwo", "one\ntwo"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(fonts.Measure(c.withControls, 32, false), fonts.Measure(c.plain, 32, false)) << c.plain;
+        SurfacePtr drawn = fonts.Render(c.withControls, 32, false);
+        SurfacePtr plain = fonts.Render(c.plain, 32, false);
+        ASSERT_TRUE(drawn && plain) << c.plain;
+        ASSERT_EQ(drawn->w, plain->w) << c.plain;
+        ASSERT_EQ(drawn->h, plain->h) << c.plain;
+        bool same = true;
+        for (int y = 0; y < plain->h; ++y)
+            same = same && std::memcmp(static_cast<const char*>(drawn->pixels) + y * drawn->pitch,
+                                       static_cast<const char*>(plain->pixels) + y * plain->pitch,
+                                       static_cast<std::size_t>(plain->w) * 4) == 0;
+        EXPECT_TRUE(same) << c.plain;
+    }
+    EXPECT_EQ(fonts.Render("\t\x1b", 32, false), nullptr);  // nothing to draw
 }
 
 TEST_F(TextTest, RendersLabelsInTheirColourInsideTheirQuad) {
