@@ -13,7 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/backend/sdl_render/software_canvas.h"
+#include "platform/backend/sdl_offscreen/software_canvas.h"
 
 namespace meadow {
 namespace {

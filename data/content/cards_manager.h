@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/catalogue/base_config.h"
-#include "data/content/dificulty.h"
+#include "data/content/difficulty.h"
 
 namespace meadow {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/catalogue/base_config.h"
-#include "data/content/dificulty_transform.h"
+#include "data/content/difficulty_transform.h"
 
 namespace meadow {
 

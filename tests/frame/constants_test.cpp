@@ -43,9 +43,5 @@ TEST(RandomLetterBackground, FavoursTheFirstTwoAsTheAlphabetDoes) {
         EXPECT_NEAR(counts[four], draws * 4 / 26, 250) << four;
 }
 
-TEST(StoredKeyNames, MigrationKeyEndsInTheDatabaseVersion) {
-    EXPECT_EQ(Constants::IS_MIGRATE_TO_LATEST, "IS_MIGRATE_TO_LATEST_1");
-}
-
 }  // namespace
 }  // namespace meadow

@@ -82,7 +82,7 @@ void Flower(cairo_t* cr, double x, double y, double r, Colour petals) {
     cairo_fill(cr);
 }
 
-void DrawMeadow(const BackgroundSpec& s, cairo_t* cr, double w, double h) {
+void DrawMeadow(const BackgroundDrawing& s, cairo_t* cr, double w, double h) {
     VerticalGradient(cr, w, h, s.top, s.bottom);
     Sun(cr, w * 0.72, h * 0.17, h * 0.08);  // inside the middle 960 units every screen shows
     Cloud(cr, w * 0.12, h * 0.16, h * 0.09);
@@ -111,7 +111,7 @@ void Doodle(cairo_t* cr, int kind, double x, double y, double r) {
     }
 }
 
-void DrawPaper(const BackgroundSpec& s, cairo_t* cr, double w, double h) {
+void DrawPaper(const BackgroundDrawing& s, cairo_t* cr, double w, double h) {
     VerticalGradient(cr, w, h, s.top, s.bottom);
     Scatter scatter(static_cast<unsigned>(std::hash<std::string>{}(s.name)));
     for (int i = 0; i < 46; ++i) {
@@ -127,7 +127,7 @@ void DrawPaper(const BackgroundSpec& s, cairo_t* cr, double w, double h) {
     }
 }
 
-void DrawBlackboard(const BackgroundSpec& s, cairo_t* cr, double w, double h) {
+void DrawBlackboard(const BackgroundDrawing& s, cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h);
     SetColour(cr, s.accent);  // the wooden frame
     cairo_fill(cr);
@@ -155,7 +155,7 @@ void DrawBlackboard(const BackgroundSpec& s, cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
-void DrawFelt(const BackgroundSpec& s, cairo_t* cr, double w, double h) {
+void DrawFelt(const BackgroundDrawing& s, cairo_t* cr, double w, double h) {
     cairo_pattern_t* felt = cairo_pattern_create_radial(w / 2, h / 2, h * 0.1, w / 2, h / 2, w * 0.62);
     cairo_pattern_add_color_stop_rgb(felt, 0, s.top.r, s.top.g, s.top.b);
     cairo_pattern_add_color_stop_rgb(felt, 1, s.bottom.r, s.bottom.g, s.bottom.b);
@@ -175,8 +175,8 @@ void DrawFelt(const BackgroundSpec& s, cairo_t* cr, double w, double h) {
 
 }  // namespace
 
-const std::vector<BackgroundSpec>& BackgroundTable() {
-    static const std::vector<BackgroundSpec> table = {
+const std::vector<BackgroundDrawing>& BackgroundTable() {
+    static const std::vector<BackgroundDrawing> table = {
         {"BG_Meadow", Scene::Meadow, kSky, Colour::Hex(0xE6F7FF), kGrass, true},
         {"BG_Menu", Scene::Meadow, Colour::Hex(0xA9E4FF), Colour::Hex(0xFFF4D6), Colour::Hex(0x8EDB6A), true},
         {"BG_Shapes", Scene::Meadow, kSky, Colour::Hex(0xE6F7FF), kGrass, false},
@@ -194,7 +194,7 @@ const std::vector<BackgroundSpec>& BackgroundTable() {
     return table;
 }
 
-void DrawBackground(const BackgroundSpec& drawing, const Canvas& canvas) {
+void DrawBackground(const BackgroundDrawing& drawing, const Canvas& canvas) {
     const double w = canvas.width(), h = canvas.height();
     switch (drawing.scene) {
         case Scene::Meadow: DrawMeadow(drawing, canvas.cr(), w, h); break;
@@ -204,7 +204,7 @@ void DrawBackground(const BackgroundSpec& drawing, const Canvas& canvas) {
     }
 }
 
-std::string Describe(const BackgroundSpec& s) {
+std::string Describe(const BackgroundDrawing& s) {
     std::ostringstream text;
     text << s.name << '|' << static_cast<int>(s.scene) << '|' << s.top.r << ',' << s.top.g << ',' << s.top.b << '|'
          << s.bottom.r << ',' << s.bottom.g << ',' << s.bottom.b << '|' << s.accent.r << ',' << s.accent.g << ','

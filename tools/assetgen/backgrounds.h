@@ -12,7 +12,8 @@ namespace meadow::assetgen {
 
 enum class Scene { Meadow, Paper, Blackboard, Felt };
 
-struct BackgroundSpec {
+// One full-screen background: its name, its scene and its colours.
+struct BackgroundDrawing {
     std::string name;
     Scene scene = Scene::Meadow;
     Colour top, bottom;  // sky or paper gradient
@@ -23,8 +24,8 @@ struct BackgroundSpec {
 inline constexpr int kBackgroundWidth = 1600;
 inline constexpr int kBackgroundHeight = 720;
 
-const std::vector<BackgroundSpec>& BackgroundTable();
-void DrawBackground(const BackgroundSpec& drawing, const Canvas& canvas);
-std::string Describe(const BackgroundSpec& drawing);
+const std::vector<BackgroundDrawing>& BackgroundTable();
+void DrawBackground(const BackgroundDrawing& drawing, const Canvas& canvas);
+std::string Describe(const BackgroundDrawing& drawing);
 
 }  // namespace meadow::assetgen

@@ -74,7 +74,7 @@ private:
     std::string SvgOf(const std::string& icon) const { return m_in.noto->Svg(icon); }
 
     void Sprites() {
-        for (const SpriteSpec& drawing : SpriteTable()) {
+        for (const SpriteDrawing& drawing : SpriteTable()) {
             ClaimSprite(drawing.name, "sprite");
             std::string params = "sprite|" + Describe(drawing);
             for (const auto& icon : IconsOf(drawing)) params += "|" + SvgOf(icon);
@@ -126,7 +126,7 @@ private:
     }
 
     void Backgrounds() {
-        for (const BackgroundSpec& drawing : BackgroundTable()) {
+        for (const BackgroundDrawing& drawing : BackgroundTable()) {
             Add({"Textures/" + drawing.name + ".png", "background|" + Describe(drawing), Code({"backgrounds.cpp", "canvas.cpp"}),
                  [drawing](const std::filesystem::path& out) {
                      const Canvas canvas(kBackgroundWidth, kBackgroundHeight);
@@ -137,9 +137,9 @@ private:
         }
         // The four avatar textures of the match set-up and the spotting cards: avatar_1 to _4.
         for (int i = 1; i <= 4; ++i) {
-            for (const SpriteSpec& drawing : SpriteTable()) {
+            for (const SpriteDrawing& drawing : SpriteTable()) {
                 if (drawing.name != "avatar_" + std::to_string(i)) continue;
-                SpriteSpec big = drawing;
+                SpriteDrawing big = drawing;
                 big.width = big.height = 160;
                 const NotoLibrary* noto = m_in.noto;
                 Add({"Textures/Avatar_" + std::to_string(i) + ".png", "avatar|" + Describe(big) + "|" + SvgOf(big.detail),

@@ -502,7 +502,7 @@ void DrawMiniTiles(const Canvas& c, const std::string& what, Box area) {
     }
 }
 
-void DrawIconTile(const Canvas& c, const NotoLibrary& noto, const SpriteSpec& s) {
+void DrawIconTile(const Canvas& c, const NotoLibrary& noto, const SpriteDrawing& s) {
     const Box b = BodyBox(c);
     CandyFill(c, RoundRect(b, b.min() * 0.24), s.colour);
     const Box art{b.x + b.w * 0.17, b.y + b.h * 0.08, b.w * 0.66, b.h * 0.58};
@@ -552,7 +552,7 @@ void DrawRoundCard(const Canvas& c, Colour colour, Art art) {
 
 }  // namespace
 
-void DrawSprite(const SpriteSpec& s, const Canvas& c, const NotoLibrary& noto) {
+void DrawSprite(const SpriteDrawing& s, const Canvas& c, const NotoLibrary& noto) {
     cairo_t* cr = c.cr();
     const Box b = BodyBox(c);
     switch (s.art) {
@@ -733,14 +733,14 @@ void DrawSprite(const SpriteSpec& s, const Canvas& c, const NotoLibrary& noto) {
     }
 }
 
-std::vector<std::string> IconsOf(const SpriteSpec& drawing) {
+std::vector<std::string> IconsOf(const SpriteDrawing& drawing) {
     const bool usesIcon = drawing.art == Art::Avatar || drawing.art == Art::Walker ||
                           (drawing.art == Art::IconTile && drawing.detail.rfind("tiles:", 0) != 0);
     if (usesIcon) return {drawing.detail};
     return {};
 }
 
-std::string Describe(const SpriteSpec& s) {
+std::string Describe(const SpriteDrawing& s) {
     std::ostringstream text;
     text << s.atlas << '|' << s.name << '|' << s.width << 'x' << s.height << '|' << static_cast<int>(s.art) << '|'
          << s.colour.r << ',' << s.colour.g << ',' << s.colour.b << '|' << s.detail << '|' << s.text << '|' << s.number;

@@ -51,7 +51,8 @@ enum class Art {
     Walker,        // detail = Noto icon, number = frame of a four-frame walk
 };
 
-struct SpriteSpec {
+// One row of the sprite table: a sprite's name, size and how it is drawn.
+struct SpriteDrawing {
     std::string atlas;
     std::string name;
     int width = 0, height = 0;
@@ -63,15 +64,15 @@ struct SpriteSpec {
 };
 
 // Every drawn sprite, in a stable order.
-const std::vector<SpriteSpec>& SpriteTable();
+const std::vector<SpriteDrawing>& SpriteTable();
 
 // Draws one sprite; throws for a Noto icon the library lacks.
-void DrawSprite(const SpriteSpec& drawing, const Canvas& canvas, const NotoLibrary& noto);
+void DrawSprite(const SpriteDrawing& drawing, const Canvas& canvas, const NotoLibrary& noto);
 
 // Noto icons a sprite uses, so the recipe can include their SVG in its fingerprint.
-std::vector<std::string> IconsOf(const SpriteSpec& drawing);
+std::vector<std::string> IconsOf(const SpriteDrawing& drawing);
 
 // The canonical text of a row, for the stamp fingerprint.
-std::string Describe(const SpriteSpec& drawing);
+std::string Describe(const SpriteDrawing& drawing);
 
 }  // namespace meadow::assetgen

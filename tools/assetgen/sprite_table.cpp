@@ -114,8 +114,8 @@ constexpr std::array<AvatarRow, 6> kAvatars = {{
     {kGreen, "frog"}, {kYellow, "lion"}, {kPurple, "cat-face"},
 }};
 
-std::vector<SpriteSpec> BuildTable() {
-    std::vector<SpriteSpec> t;
+std::vector<SpriteDrawing> BuildTable() {
+    std::vector<SpriteDrawing> t;
     auto add = [&](const char* atlas, std::string name, int w, int h, Art art, Colour colour = kWhite,
                    std::string detail = {}, std::string text = {}, int number = 0) {
         t.push_back({atlas, std::move(name), w, h, art, colour, std::move(detail), std::move(text), number});
@@ -231,8 +231,8 @@ std::vector<SpriteSpec> BuildTable() {
 
 }  // namespace
 
-const std::vector<SpriteSpec>& SpriteTable() {
-    static const std::vector<SpriteSpec> table = BuildTable();
+const std::vector<SpriteDrawing>& SpriteTable() {
+    static const std::vector<SpriteDrawing> table = BuildTable();
     return table;
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/audio/audio.h"
-#include "platform/backend/headless/mixer_clip_lengths.h"
+#include "platform/backend/sdl_offscreen/mixer_clip_lengths.h"
 #include "platform/backend/sdl_render/ui_metrics.h"
 #include "platform/render/draw_collector.h"
 #include "platform/services/services.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/audio/recording_audio_device.h"
+#include "platform/backend/sdl_offscreen/software_canvas.h"
 #include "platform/backend/sdl_render/asset_lookup.h"
-#include "platform/backend/sdl_render/software_canvas.h"
 #include "platform/backend/sdl_render/ttf_fonts.h"
 #include "platform/core/world.h"
 #include "platform/io/resources.h"

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "platform/audio/audio.h"
-#include "platform/backend/headless/mixer_clip_lengths.h"
 #include "platform/backend/sdl/letterbox.h"
 #include "platform/backend/sdl/pointer_mapper.h"
 #include "platform/backend/sdl/sdl_alert_dialog.h"
 #include "platform/backend/sdl/sdl_audio_device.h"
+#include "platform/backend/sdl_offscreen/mixer_clip_lengths.h"
 #include "platform/backend/sdl_render/frame_renderer.h"
 #include "platform/backend/sdl_render/ui_metrics.h"
 #include "platform/io/log.h"

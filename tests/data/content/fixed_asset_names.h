@@ -1,7 +1,7 @@
 #pragma once
-// The asset names the screens ask for by a fixed name (not through the catalogues): the names the
-// game's description gives in quotes, the asset generator's tables of names for scenes
-// (tools/assetgen/README.md), and names the frame's code computes.
+// The asset names the screens ask for by a fixed name (not through the catalogues): the sprite,
+// clip and effect names written into the screens' and the frame's code, the asset generator's
+// tables of names for scenes (tools/assetgen/README.md), and names the frame's code computes.
 
 #include <string>
 #include <vector>

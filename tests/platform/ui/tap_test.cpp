@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/ui/tap_handler.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_event_system.h"
+#include "tests/platform/case_names.h"
 #include "ui_test_support.h"
 
 namespace meadow {
@@ -26,34 +29,51 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(TapTest, PressAndReleaseOnTheSameObjectIsATap) {
-    Widget& a = AddTappable("A", {100, 100}, {-200, 0, 0});
-    Watch(a.gameObject());
-    Press(CenterOf(a.gameObject()));
-    EXPECT_EQ(events, (std::vector<std::string>{"press:A:down"}));
-    Release(CenterOf(a.gameObject()) + Vec2{30, 0});  // still inside A
-    EXPECT_EQ(events, (std::vector<std::string>{"press:A:down", "press:A:up", "tap:A"}));
-}
+// Where a gesture's pointer goes: over A's centre, inside A off its centre, over B, or over nothing.
+enum class Over { A, InsideA, B, Nothing };
 
-TEST_F(TapTest, PressOnOneReleaseOnAnotherTapsNothing) {
+struct GestureCase {
+    const char* what;
+    std::optional<Over> moveTo;
+    Over releaseOver;
+    std::vector<std::string> events;  // after the press on A, which is always "press:A:down"
+    friend void PrintTo(const GestureCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class TapGestures : public TapTest, public ::testing::WithParamInterface<GestureCase> {};
+
+TEST_P(TapGestures, AreATapOnlyWhenReleasedOverThePressedObject) {
+    const GestureCase& c = GetParam();
     Widget& a = AddTappable("A", {100, 100}, {-200, 0, 0});
     Widget& b = AddTappable("B", {100, 100}, {200, 0, 0});
     Watch(a.gameObject());
     Watch(b.gameObject());
-    Press(CenterOf(a.gameObject()));
-    Move(CenterOf(b.gameObject()));
-    Release(CenterOf(b.gameObject()));
-    // A hears its press end wherever the pointer is released; nobody is tapped.
-    EXPECT_EQ(events, (std::vector<std::string>{"press:A:down", "press:A:up"}));
+    auto point = [&](Over over) {
+        switch (over) {
+            case Over::A: return CenterOf(a.gameObject());
+            case Over::InsideA: return CenterOf(a.gameObject()) + Vec2{30, 0};
+            case Over::B: return CenterOf(b.gameObject());
+            case Over::Nothing: break;
+        }
+        return Vec2{10, 10};
+    };
+    Press(point(Over::A));
+    EXPECT_EQ(events, (std::vector<std::string>{"press:A:down"}));
+    if (c.moveTo) Move(point(*c.moveTo));
+    Release(point(c.releaseOver));
+    // A hears its press end wherever the pointer is released.
+    std::vector<std::string> expected{"press:A:down"};
+    expected.insert(expected.end(), c.events.begin(), c.events.end());
+    EXPECT_EQ(events, expected);
 }
 
-TEST_F(TapTest, ReleaseInEmptySpaceTapsNothing) {
-    Widget& a = AddTappable("A", {100, 100});
-    Watch(a.gameObject());
-    Press(CenterOf(a.gameObject()));
-    Release({10, 10});
-    EXPECT_EQ(events, (std::vector<std::string>{"press:A:down", "press:A:up"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TapGestures,
+    ::testing::Values(GestureCase{"released on the same object", std::nullopt, Over::InsideA, {"press:A:up", "tap:A"}},
+                      GestureCase{"moved off and back", Over::B, Over::A, {"press:A:up", "tap:A"}},
+                      GestureCase{"released on another object", Over::B, Over::B, {"press:A:up"}},
+                      GestureCase{"released over nothing", std::nullopt, Over::Nothing, {"press:A:up"}}),
+    testing::NameFromWhat());
 
 TEST_F(TapTest, OverlayBlockerStopsTapsBelowButNotOnTheOverlay) {
     Widget& below = AddTappable("Below", {200, 200});
@@ -78,68 +98,83 @@ TEST_F(TapTest, OverlayBlockerStopsTapsBelowButNotOnTheOverlay) {
     EXPECT_EQ(events, (std::vector<std::string>{"press:Below:down", "press:Below:up", "tap:Below"}));
 }
 
-TEST_F(TapTest, DisabledColliderAndInactiveObjectReceiveNothing) {
-    Widget& off = AddTappable("Off", {100, 100}, {-200, 0, 0});
-    Widget& hidden = AddTappable("Hidden", {100, 100}, {200, 0, 0});
-    Watch(off.gameObject());
-    Watch(hidden.gameObject());
-    off.gameObject().GetComponent<Collider>()->SetEnabled(false);
-    const Vec2 hiddenAt = CenterOf(hidden.gameObject());
-    hidden.gameObject().SetActive(false);
-    Tap(off.gameObject());
-    Tap(hiddenAt);
-    EXPECT_TRUE(events.empty());
-}
+// Ways an object stops being tappable, and the way back.
+struct UntappableCase {
+    const char* what;
+    void (*hide)(GameObject&);
+    void (*show)(GameObject&);
+    bool hiddenWhilePressed;  // else hidden before the press
+    friend void PrintTo(const UntappableCase& c, std::ostream* out) { *out << c.what; }
+};
 
-TEST_F(TapTest, ObjectHiddenWhilePressedIsNotTapped) {
+class Untappable : public TapTest, public ::testing::WithParamInterface<UntappableCase> {};
+
+TEST_P(Untappable, ObjectsReceiveNoTapUntilShownAgain) {
+    const UntappableCase& c = GetParam();
     Widget& a = AddTappable("A", {100, 100});
-    Bind(a.gameObject(), [this](GameObject&) { events.push_back("tap"); });
+    int taps = 0;
+    Bind(a.gameObject(), [&](GameObject&) { ++taps; });
     const Vec2 at = CenterOf(a.gameObject());
+    if (!c.hiddenWhilePressed) c.hide(a.gameObject());
     Press(at);
-    a.gameObject().SetActive(false);
+    if (c.hiddenWhilePressed) c.hide(a.gameObject());
     Release(at);
-    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(taps, 0);
+    c.show(a.gameObject());
+    Tap(at);
+    EXPECT_EQ(taps, 1);
 }
 
-TEST_F(TapTest, OverlappingWidgetsTieToTheHigherDepthThenTheLaterObject) {
-    Widget& first = AddTappable("First", {100, 100});
-    Widget& second = AddTappable("Second", {100, 100});
-    first.depth = 9;
-    second.depth = 7;
-    Watch(first.gameObject());
-    Watch(second.gameObject());
+void DisableTapCollider(GameObject& o) { o.GetComponent<Collider>()->SetEnabled(false); }
+void EnableTapCollider(GameObject& o) { o.GetComponent<Collider>()->SetEnabled(true); }
+void DeactivateTapTarget(GameObject& o) { o.SetActive(false); }
+void ActivateTapTarget(GameObject& o) { o.SetActive(true); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Untappable,
+    ::testing::Values(UntappableCase{"collider disabled", DisableTapCollider, EnableTapCollider, false},
+                      UntappableCase{"object inactive", DeactivateTapTarget, ActivateTapTarget, false},
+                      UntappableCase{"object hidden while pressed", DeactivateTapTarget, ActivateTapTarget, true}),
+    testing::NameFromWhat());
+
+// Two widgets over one point, the first made first; one of them takes the tap.
+struct HitCase {
+    const char* what;
+    int firstPanelDepth, secondPanelDepth;  // 0: no panel of its own
+    int firstDepth, secondDepth;
+    float firstZ, secondZ;  // the lower is nearer the camera
+    const char* winner;
+    friend void PrintTo(const HitCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class TapHits : public TapTest, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(TapHits, GoToTheNearestColliderThenPanelDepthThenWidgetDepthThenTheLaterObject) {
+    const HitCase& c = GetParam();
+    auto add = [&](const char* name, int panelDepth, int depth, float z) -> Widget& {
+        GameObject* parent = nullptr;
+        if (panelDepth != 0) {
+            parent = &root.gameObject().AddChild(std::string(name) + "Panel");
+            parent->AddComponent<Panel>()->depth = panelDepth;
+        }
+        Widget& widget = AddTappable(name, {100, 100}, {0, 0, z}, parent);
+        widget.depth = depth;
+        Watch(widget.gameObject());
+        return widget;
+    };
+    Widget& first = add("First", c.firstPanelDepth, c.firstDepth, c.firstZ);
+    add("Second", c.secondPanelDepth, c.secondDepth, c.secondZ);
     Tap(CenterOf(first.gameObject()));
-    EXPECT_EQ(events.back(), "tap:First");
-
-    first.depth = 7;  // equal depths: the later object wins
-    Tap(CenterOf(first.gameObject()));
-    EXPECT_EQ(events.back(), "tap:Second");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), std::string("tap:") + c.winner);
 }
 
-TEST_F(TapTest, PanelDepthOutranksWidgetDepthWhenHitsTie) {
-    GameObject& front = root.gameObject().AddChild("Front");
-    front.AddComponent<Panel>()->depth = 2;
-    GameObject& back = root.gameObject().AddChild("Back");
-    back.AddComponent<Panel>()->depth = 1;
-    Widget& inFront = AddTappable("InFront", {100, 100}, {}, &front);
-    Widget& behind = AddTappable("Behind", {100, 100}, {}, &back);
-    inFront.depth = 1;
-    behind.depth = 90;
-    Watch(inFront.gameObject());
-    Watch(behind.gameObject());
-    Tap(CenterOf(behind.gameObject()));
-    EXPECT_EQ(events.back(), "tap:InFront");
-}
-
-TEST_F(TapTest, NearerColliderWinsOverDepth) {
-    Widget& far = AddTappable("Far", {100, 100}, {0, 0, 0});
-    Widget& near = AddTappable("Near", {100, 100}, {0, 0, -10});
-    far.depth = 100;
-    Watch(far.gameObject());
-    Watch(near.gameObject());
-    Tap(CenterOf(far.gameObject()));
-    EXPECT_EQ(events.back(), "tap:Near");
-}
+INSTANTIATE_TEST_SUITE_P(Cases, TapHits,
+                         ::testing::Values(HitCase{"higher widget depth", 0, 0, 9, 7, 0, 0, "First"},
+                                           HitCase{"equal depths", 0, 0, 7, 7, 0, 0, "Second"},
+                                           HitCase{"panel depth over widget depth", 2, 1, 1, 90, 0, 0, "First"},
+                                           HitCase{"nearer over depth and order", 0, 0, 0, 100, -10, 0, "First"}),
+                         testing::NameFromWhat());
 
 TEST_F(TapTest, DragReportsDeltasToThePressedObject) {
     Widget& a = AddTappable("A", {100, 100});
@@ -183,19 +218,6 @@ TEST_F(TapTest, ButtonTintsWhilePressedAndDisabledButtonTakesNoTap) {
     EXPECT_EQ(sprite.color, (Color{1, 0.5f, 1, 0.8f}));
     Tap(at);
     EXPECT_EQ(clicks, 2);
-}
-
-TEST_F(TapTest, TapHandlerOnAnInactiveButtonDoesNothingUntilShown) {
-    Widget& button = AddTappable("Button", {100, 100});
-    int taps = 0;
-    Bind(button.gameObject(), [&](GameObject&) { ++taps; });
-    const Vec2 at = CenterOf(button.gameObject());
-    button.gameObject().SetActive(false);
-    Tap(at);
-    EXPECT_EQ(taps, 0);
-    button.gameObject().SetActive(true);
-    Tap(at);
-    EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

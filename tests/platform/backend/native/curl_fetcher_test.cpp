@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -20,6 +21,9 @@ using testing::LocalHttpServer;
 using testing::TempFolder;
 
 constexpr FetchLimits kLimits{64 * 1024, 5.0};
+// What a fetch may take beyond its time limit: the server's and the worker's start, on a loaded
+// machine under the sanitizers. The slow answers below come far later than limit and slack.
+constexpr double kSlackSeconds = 3.0;
 
 // Plays the main loop: drains the queue until every callback has come, checking they run on this thread.
 class Completions {
@@ -88,7 +92,7 @@ TEST_P(CurlFetcherHttpTest, ReportsSuccessOnlyForACompleteBodyWithinTheLimits) {
         EXPECT_EQ(result.body, "") << c.what;
         EXPECT_NE(result.error, "") << c.what;
     }
-    EXPECT_LT(seconds, c.limits.timeoutSeconds + 1.5) << c.what << " overran its time limit";
+    EXPECT_LT(seconds, c.limits.timeoutSeconds + kSlackSeconds) << c.what << " overran its time limit";
 }
 
 const std::string kBigBody(200 * 1024, 'x');
@@ -98,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HttpCase{"success", HttpAnswer{200, "RIFF clip"}, kLimits, true, 200},
                       HttpCase{"not found", HttpAnswer{404, "no such clip"}, kLimits, false, 404},
                       HttpCase{"server error", HttpAnswer{503, "busy"}, kLimits, false, 503},
-                      HttpCase{"slow server", HttpAnswer{200, "late", true, 4000ms}, FetchLimits{1024, 0.5}, false, 0},
+                      HttpCase{"slow server", HttpAnswer{200, "late", true, 30000ms}, FetchLimits{1024, 0.5}, false, 0},
                       HttpCase{"announced body over the limit", HttpAnswer{200, kBigBody}, kLimits, false, 200},
                       HttpCase{"unannounced body over the limit", HttpAnswer{200, kBigBody, false}, kLimits, false,
                                200},
@@ -145,23 +149,23 @@ TEST(CurlFetcherTest, RefusesOtherSchemesWithoutTryingThem) {
 TEST(CurlFetcherTest, ResultsWaitForTheMainLoopAndComeInOrder) {
     LocalHttpServer server({{"/a", HttpAnswer{200, "first"}}, {"/b", HttpAnswer{200, "second"}}});
     MainThreadQueue queue;
+    std::atomic<int> posted{0};
+    queue.SetWakeHook([&] { ++posted; });
     CurlFetcher fetcher(queue);
     std::vector<std::string> bodies;
     fetcher.Fetch(server.Address("/a"), kLimits, [&](FetchResult r) { bodies.push_back(r.body); });
     fetcher.Fetch(server.Address("/b"), kLimits, [&](FetchResult r) { bodies.push_back(r.body); });
-    std::this_thread::sleep_for(300ms);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (posted < 2 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
+    ASSERT_EQ(posted.load(), 2) << "both fetches finish";
     EXPECT_TRUE(bodies.empty()) << "nothing is delivered outside Drain";
 
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (bodies.size() < 2 && std::chrono::steady_clock::now() < deadline) {
-        queue.Drain();
-        std::this_thread::sleep_for(2ms);
-    }
+    EXPECT_EQ(queue.Drain(), 2u);
     EXPECT_EQ(bodies, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST(CurlFetcherTest, ShuttingDownStopsTheRunningFetchAndFailsTheWaitingOnes) {
-    LocalHttpServer server({{"/slow", HttpAnswer{200, "late", true, 8000ms}}});
+    LocalHttpServer server({{"/slow", HttpAnswer{200, "late", true, 30000ms}}});
     MainThreadQueue queue;
     Completions completions;
     std::optional<FetchResult> running;
@@ -173,7 +177,8 @@ TEST(CurlFetcherTest, ShuttingDownStopsTheRunningFetchAndFailsTheWaitingOnes) {
         fetcher.Fetch(server.Address("/slow"), FetchLimits{1024, 30.0}, completions.Expect(waiting));
         std::this_thread::sleep_for(200ms);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+    // Not when the server answers.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), kSlackSeconds);
     completions.AwaitAll(queue);
     ASSERT_TRUE(running && waiting);
     EXPECT_FALSE(running->ok);

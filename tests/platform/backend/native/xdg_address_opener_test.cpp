@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -45,15 +47,27 @@ TEST(XdgAddressOpenerTest, PassesTheAddressAsOneArgumentThatNoShellReads) {
     EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
 }
 
+// Waits for every child this test process still has, so that what follows starts from none.
+void ReapEveryChild() {
+    while (waitpid(-1, nullptr, 0) > 0) {
+    }
+}
+
+// True when this process has no child at all, running or finished: nothing was started.
+bool HasNoChild() {
+    errno = 0;
+    return waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
+}
+
 TEST(XdgAddressOpenerTest, RefusesAddressesItMayNotOpen) {
     TempFolder folder;
     XdgAddressOpener opener(WriteRecorder(folder).string());
+    ReapEveryChild();
     log::Capture capture;
     EXPECT_FALSE(opener.Open("--version"));
     EXPECT_FALSE(opener.Open("file:///etc/passwd"));
     EXPECT_EQ(capture.Count("refused to open address"), 2);
-    std::this_thread::sleep_for(200ms);
-    EXPECT_FALSE(std::filesystem::exists(folder / "opened"));
+    EXPECT_TRUE(HasNoChild()) << "a refused address starts no program";
 }
 
 TEST(XdgAddressOpenerTest, AMissingProgramIsReportedAsAFailure) {

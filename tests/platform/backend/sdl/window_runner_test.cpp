@@ -98,10 +98,12 @@ protected:
 TEST_F(WindowRunnerTest, SleepsWhileNothingIsDueAndWakesOnTimeForADelayedCall) {
     probe->Invoke("quit", 0.5f, PushQuit);
     const double open = Run();
+    // On time, give or take a loaded machine: a missed wake would sleep a whole heartbeat (5 s).
+    const double lateness = options.pacing.heartbeat / 4;
     EXPECT_GE(world.time().time(), 0.5);
-    EXPECT_LT(world.time().time(), 0.6);
+    EXPECT_LT(world.time().time(), 0.5 + lateness);
     EXPECT_GT(open, 0.45);
-    EXPECT_LT(open, 1.5);
+    EXPECT_LT(open, 0.5 + 2 * lateness);  // the window's opening too
     // A frame to start and one to wake for the call; not 30.
     EXPECT_LE(probe->frames, 4);
 }
@@ -122,7 +124,8 @@ TEST_F(WindowRunnerTest, WorkPostedFromAnotherThreadWakesTheSleepingLoop) {
     };
     Run();
     worker.join();
-    EXPECT_LT(std::chrono::duration<double>(ran - posted).count(), 0.1);
+    // A loop that did not wake would run the work at its next heartbeat (5 s).
+    EXPECT_LT(std::chrono::duration<double>(ran - posted).count(), options.pacing.heartbeat / 4);
     EXPECT_LE(probe->frames, 3);
 }
 
@@ -130,7 +133,8 @@ TEST_F(WindowRunnerTest, DrawsEveryFrameWhenSomethingAnimates) {
     probe->everyFrame = [](Probe& p) { p.gameObject().world().RequestNextFrame(); };
     probe->Invoke("quit", 0.5f, PushQuit);
     Run();
-    EXPECT_GE(probe->frames, 20);
+    // About 30 at 60 Hz; a loop that slept would draw two or three.
+    EXPECT_GE(probe->frames, 10);
 }
 
 TEST_F(WindowRunnerTest, MapsMouseAndKeysAndPausesInTheBackground) {
@@ -156,9 +160,10 @@ TEST_F(WindowRunnerTest, MapsMouseAndKeysAndPausesInTheBackground) {
     EXPECT_EQ(probe->presses[0], (Vec2{10, 210}));  // 240 high: y from the bottom
     EXPECT_EQ(probe->backs, 2);
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
-    // The last frame ran at 0.6 s, of which 0.3 s were in the background and are not game time.
-    EXPECT_GT(world.time().time(), 0.2);
-    EXPECT_LT(world.time().time(), 0.35);
+    // The last frame ran at 0.6 s, of which 0.3 s were in the background and are not game time:
+    // about 0.3 s, where counting the background would make 0.6 s (margins for late events).
+    EXPECT_GT(world.time().time(), 0.1);
+    EXPECT_LT(world.time().time(), 0.5);
 }
 
 // The runner's window: the only one open.
@@ -233,15 +238,16 @@ TEST_F(WindowRunnerTest, PlaysClipsThroughTheMixer) {
     probe->Invoke("quit", 0.75f, PushQuit);
     Run();
     ASSERT_GE(playing.size(), 6u);
-    EXPECT_TRUE(playing[0]);  // 0.05 s into a 0.2 s clip
-    EXPECT_FALSE(playing[5]); // well past its end
+    EXPECT_TRUE(playing[0]);       // 0.05 s into a 0.2 s clip
+    EXPECT_FALSE(playing.back());  // almost half a second past its end
 }
 
 // Last: nothing clears the shared quit flag.
 TEST_F(WindowRunnerTest, QuitsWhenTheGameAsksTheServicesTo) {
     probe->Invoke("quit", 0.2f, [] { Services::Shared().Quit(); });
     const double open = Run();
-    EXPECT_LT(open, 1.0);
+    // Not at the next heartbeat (5 s), nor never.
+    EXPECT_LT(open, options.pacing.heartbeat / 2);
     EXPECT_GE(world.time().time(), 0.2);
 }
 

@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include "platform/backend/sdl_render/software_canvas.h"
+#include "platform/backend/sdl_offscreen/software_canvas.h"
 #include "platform/io/log.h"
 #include "platform/io/resources.h"
 #include "tests/platform/backend/support/test_assets.h"

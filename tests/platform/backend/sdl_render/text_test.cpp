@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/backend/sdl_render/software_canvas.h"
+#include "platform/backend/sdl_offscreen/software_canvas.h"
 #include "platform/backend/sdl_render/text_cache.h"
 #include "tests/platform/backend/support/test_assets.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/backend/sdl_render/software_canvas.h"
+#include "platform/backend/sdl_offscreen/software_canvas.h"
 #include "platform/render/draw_list.h"
 
 namespace meadow::testing_support {

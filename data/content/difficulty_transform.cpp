@@ -1,4 +1,4 @@
-#include "data/content/dificulty_transform.h"
+#include "data/content/difficulty_transform.h"
 
 #include "data/content/cached_model_list.h"
 #include "data/content/schema.h"

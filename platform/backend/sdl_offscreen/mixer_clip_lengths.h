@@ -1,6 +1,6 @@
 #pragma once
-// Clip lengths for the headless audio device, read with SDL_mixer on SDL's dummy audio driver,
-// so no sound card or sound server is needed.
+// Clip lengths for the recording audio device (headless, and a window without a sound card), read
+// with SDL_mixer on SDL's dummy audio driver, so no sound card or sound server is needed.
 
 #include <optional>
 #include <string_view>

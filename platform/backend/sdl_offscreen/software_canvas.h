@@ -1,6 +1,6 @@
 #pragma once
 // An offscreen picture drawn with SDL's software renderer: no window, no display, no GPU.
-// The headless backend's screenshots and the render benchmark use it.
+// The headless backend's screenshots, the renderer's tests and the render benchmark use it.
 
 #include <cstdint>
 #include <filesystem>

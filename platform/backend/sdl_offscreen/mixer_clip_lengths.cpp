@@ -1,4 +1,4 @@
-#include "platform/backend/headless/mixer_clip_lengths.h"
+#include "platform/backend/sdl_offscreen/mixer_clip_lengths.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "platform/backend/sdl_render/software_canvas.h"
+#include "platform/backend/sdl_offscreen/software_canvas.h"
 
 #include <SDL_image.h>
 
