@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedInclude{"data utilities use the settings", "data/util/util.cpp", "#include \"frame/settings.h\"", ""},
         PlantedInclude{"strokes use strokes", "data/content/strokes/letter_guide.cpp",
                        "#include \"data/content/strokes/polyline.h\"", ""},
+        PlantedInclude{"strokes read files through the engine", "data/content/strokes/letter_guide.cpp",
+                       "#include \"platform/io/read_file.h\"", ""},
         PlantedInclude{"test driver uses headless", "platform/testing/driver.cpp",
                        "#include \"platform/backend/headless/headless_runner.h\"", ""},
         PlantedInclude{"the program uses every backend", "app/main.cpp", "#include \"platform/backend/sdl/window_runner.h\"",
