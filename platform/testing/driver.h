@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/audio/recording_audio_device.h"
+#include "platform/core/clock.h"
 #include "platform/core/world.h"
 #include "platform/testing/script.h"
 
@@ -27,6 +28,20 @@ class HeadlessRunner;
 }
 
 namespace meadow::testing {
+
+// Every game the driver starts sees this day and time, so clock-seeded shuffles repeat.
+inline constexpr LocalDateTime kDriverNow{2026, 3, 14, 10, 0, 0, 250};
+
+// What moves a driven world on, shows it and hears it: the headless runner, unless the caller
+// drives a game of its own (in a real window).
+class DriverBackend {
+public:
+    virtual ~DriverBackend() = default;
+    virtual void StepFrames(int count) = 0;
+    virtual bool SaveScreenshot(const std::filesystem::path& png) = 0;
+    // The sounds started at or after `gameTime`.
+    virtual std::vector<HeardSound> HeardSince(double gameTime) const = 0;
+};
 
 struct DriverOptions {
     std::function<void(World&)> registerScenes;  // the suite's scene table
@@ -40,11 +55,14 @@ struct DriverOptions {
 class Driver {
 public:
     explicit Driver(DriverOptions options);
+    // Drives a game the caller started and keeps: its world, its backend, its data folder and clock.
+    Driver(World& world, DriverBackend& backend, double step = 1.0 / 60);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
     World& world();
+    // Only when the driver started the game itself.
     HeadlessRunner& runner() { return *m_runner; }
     const std::filesystem::path& dataDir() const { return m_dataDir; }
 
@@ -89,8 +107,12 @@ private:
     DriverOptions m_options;
     std::filesystem::path m_dataDir;
     bool m_ownsDataDir = false;
-    std::unique_ptr<World> m_world;
+    bool m_ownsGame = false;
+    std::unique_ptr<World> m_ownWorld;
     std::unique_ptr<HeadlessRunner> m_runner;
+    std::unique_ptr<DriverBackend> m_ownBackend;
+    World* m_world = nullptr;
+    DriverBackend* m_backend = nullptr;
     Vec2 m_pointer{};
     std::string m_lastError;
 };

@@ -84,7 +84,9 @@ protected:
     // Runs the window and returns the seconds it was open.
     double Run() {
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(RunInWindow(world, options), 0);
+        GameWindow window(world, options);
+        EXPECT_TRUE(window.Open());
+        window.Run();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
