@@ -136,9 +136,12 @@ int RunWindow(const GameOptions& options) {
     WindowOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen;
     windowOptions.logSounds = script.has_value();
-    if (!world.LoadSceneNow(options.scene.empty() ? first : options.scene)) return 2;
+    windowOptions.vsync = !script || options.realTime;
+    // The window first: the first scene must be laid out with the window's sprite and text
+    // metrics, and load its music on the window's sound device.
     GameWindow window(world, std::move(windowOptions));
     if (!window.Open()) return 1;
+    if (!world.LoadSceneNow(options.scene.empty() ? first : options.scene)) return 2;
     if (!script) {
         window.Run();
         return 0;

@@ -1,5 +1,6 @@
 #include "platform/testing/window_backend.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace meadow::testing {
@@ -16,7 +17,8 @@ void WindowBackend::StepFrames(int count) {
                                                          std::chrono::duration<double>(m_steps * m_options.step)));
         }
         ++m_steps;
-        m_closed = !m_window.StepFrame(m_options.step);
+        const bool show = m_options.realTime || m_steps % std::max(1, m_options.showEvery) == 0;
+        m_closed = !m_window.StepFrame(m_options.step, show);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The driver's steps in a real window: the same fixed steps as headless (or paced to the clock, so
-// that a recording of what the window plays lines up with the game), the window's own pixels as
+// The driver's steps in a real window: the same fixed steps as headless, as fast as they go (the
+// window shows one in every few) or paced to the clock and all shown, as when played (so that a
+// recording of what the window plays lines up with the game); the window's own pixels as
 // screenshots, and the sounds the window started.
 //
 //   GameWindow window(world, options);   // options.logSounds = true
@@ -19,6 +20,7 @@ namespace meadow::testing {
 struct WindowBackendOptions {
     double step = 1.0 / 60;
     bool realTime = false;  // each step waits for its time on the clock
+    int showEvery = 10;     // steps, when not in real time
 };
 
 class WindowBackend : public DriverBackend {

@@ -27,12 +27,26 @@ const std::uint8_t* PixelAt(const SDL_Surface& s, int x, int y) {
     return static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch + x * 4;
 }
 
-bool Differs(const SDL_Surface& a, const SDL_Surface& b, int x, int y, int channel) {
-    const std::uint8_t* p = PixelAt(a, x, y);
-    const std::uint8_t* q = PixelAt(b, x, y);
+bool Near(const std::uint8_t* p, const std::uint8_t* q, int channel) {
     for (int c = 0; c < 3; ++c)
-        if (std::abs(p[c] - q[c]) > channel) return true;
-    return false;
+        if (std::abs(p[c] - q[c]) > channel) return false;
+    return true;
+}
+
+// Whether the pixel of `a` has no like in `b` at its place or one pixel around it: edges that
+// two renderers place half a pixel apart do not count.
+bool Unmatched(const SDL_Surface& a, const SDL_Surface& b, int x, int y, int channel) {
+    const std::uint8_t* p = PixelAt(a, x, y);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int qx = x + dx, qy = y + dy;
+            if (qx >= 0 && qy >= 0 && qx < b.w && qy < b.h && Near(p, PixelAt(b, qx, qy), channel)) return false;
+        }
+    return true;
+}
+
+bool Differs(const SDL_Surface& a, const SDL_Surface& b, int x, int y, int channel) {
+    return Unmatched(a, b, x, y, channel) || Unmatched(b, a, x, y, channel);
 }
 
 }  // namespace

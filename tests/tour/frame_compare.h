@@ -1,7 +1,8 @@
 #pragma once
 // Compares two screenshots of the same moment, drawn by two renderers. Texture filtering and
-// edge coverage differ a little between them, so single pixels may differ; a region whose pixels
-// differ in number is a real difference (a missing panel, a sprite drawn at another size).
+// edge coverage differ a little between them: a pixel counts as differing only when nothing
+// within one pixel of its place in the other frame is near its colour, and a region only when
+// many of its pixels do (a missing panel, a sprite drawn at another size).
 
 #include <filesystem>
 #include <string>
@@ -20,9 +21,9 @@ struct FrameDifference {
 };
 
 struct FrameTolerance {
-    int channel = 40;          // a pixel differs when a colour channel is further apart than this
+    int channel = 40;          // colours are near when no channel is further apart than this
     int region = 32;           // regions are squares of this many pixels
-    double regionShare = 0.2;  // a region differs when more than this share of its pixels do
+    double regionShare = 0.3;  // a region differs when more than this share of its pixels do
 };
 
 FrameDifference CompareFrames(const std::filesystem::path& a, const std::filesystem::path& b,

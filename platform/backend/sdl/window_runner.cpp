@@ -38,7 +38,7 @@ public:
 
     bool Open();
     void Run();
-    bool StepFrame(double seconds);
+    bool StepFrame(double seconds, bool draw);
     bool SaveScreenshot(const std::filesystem::path& png);
     const LoggingAudioDevice* sounds() const { return m_soundLog; }
 
@@ -87,7 +87,8 @@ bool WindowLoop::Open() {
         log::Error(std::string("no window: ") + SDL_GetError());
         return false;
     }
-    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    const Uint32 vsync = m_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
     if (!m_renderer) m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!m_renderer) {
         log::Error(std::string("no renderer: ") + SDL_GetError());
@@ -246,8 +247,9 @@ void WindowLoop::Run() {
     }
 }
 
-bool WindowLoop::StepFrame(double seconds) {
+bool WindowLoop::StepFrame(double seconds, bool draw) {
     if (!HandleEvents() || !Step(seconds)) return false;
+    if (!draw) return true;
     Draw();
     SDL_RenderPresent(m_renderer.get());
     return true;
@@ -276,7 +278,7 @@ GameWindow::GameWindow(World& world, WindowOptions options)
 GameWindow::~GameWindow() = default;
 bool GameWindow::Open() { return m_loop->Open(); }
 void GameWindow::Run() { m_loop->Run(); }
-bool GameWindow::StepFrame(double seconds) { return m_loop->StepFrame(seconds); }
+bool GameWindow::StepFrame(double seconds, bool draw) { return m_loop->StepFrame(seconds, draw); }
 bool GameWindow::SaveScreenshot(const std::filesystem::path& png) { return m_loop->SaveScreenshot(png); }
 const LoggingAudioDevice* GameWindow::sounds() const { return m_loop->sounds(); }
 

@@ -32,6 +32,7 @@ struct WindowOptions {
     FramePacing pacing;
     bool sleepWhenIdle = true;  // off: draw every frame (for comparing)
     bool logSounds = false;     // note every sound started (a script checks what was heard)
+    bool vsync = true;          // off: a present does not wait for the screen (a script's fast steps)
 };
 
 class WindowLoop;
@@ -48,9 +49,9 @@ public:
     bool Open();
     // Real-time frames until the window is closed or the game quits.
     void Run();
-    // One frame of `seconds`, whatever the clock says, drawn and shown; false once the window was
-    // closed or the game asked to quit.
-    bool StepFrame(double seconds);
+    // One frame of `seconds`, whatever the clock says, drawn and shown unless `draw` is false;
+    // false once the window was closed or the game asked to quit.
+    bool StepFrame(double seconds, bool draw = true);
     // The window's own pixels showing the world as it is now (drawn afresh, then shown).
     bool SaveScreenshot(const std::filesystem::path& png);
     // Every sound started, with logSounds; nullptr otherwise.

@@ -239,6 +239,24 @@ TEST_F(WindowRunnerTest, PlaysClipsThroughTheMixer) {
     EXPECT_FALSE(playing[5]); // well past its end
 }
 
+TEST_F(WindowRunnerTest, ALoopingClipPlaysOnPastItsEnd) {
+    testing_support::TestAssetFolder folder;
+    folder.AddWav("Sounds/tune", 0.2);
+    Resources resources(folder.root());
+    options.assets = AssetsOf(resources);
+    auto* source = probe->gameObject().AddComponent<AudioSource>();
+    probe->Invoke("play", 0.05f, [source] {
+        source->clip = Audio::LoadClip("Sounds/tune");
+        source->loop = true;
+        source->Play();
+    });
+    bool playingLater = false;
+    probe->Invoke("look", 0.7f, [source, &playingLater] { playingLater = source->isPlaying(); });
+    probe->Invoke("quit", 0.75f, PushQuit);
+    Run();
+    EXPECT_TRUE(playingLater);  // three times the clip's length on
+}
+
 // Last: nothing clears the shared quit flag.
 TEST_F(WindowRunnerTest, QuitsWhenTheGameAsksTheServicesTo) {
     probe->Invoke("quit", 0.2f, [] { Services::Shared().Quit(); });
