@@ -58,6 +58,7 @@ bool TourRunTest::Play(const TourRun& run) {
                   "--screenshot-dir", run.screenshotDir.string()};
     if (!run.window) child.args.push_back("--headless");
     if (run.realTime) child.args.push_back("--real-time");
+    child.args.insert(child.args.end(), run.options.begin(), run.options.end());
     child.env = run.env;
     if (run.window) {
         const VirtualDisplay& display = Display();
@@ -67,6 +68,13 @@ bool TourRunTest::Play(const TourRun& run) {
         }
         child.env["DISPLAY"] = display.name();
         if (!child.env.count("SDL_AUDIODRIVER")) child.env["SDL_AUDIODRIVER"] = "dummy";
+#ifdef MEADOW_SANITIZED_GAME_LSAN
+        // Mesa's GL drivers leak at exit and are unloaded before the leak check can name them:
+        // the sanitized game draws with SDL's software renderer into plain memory instead.
+        child.env["SDL_RENDER_DRIVER"] = "software";
+        child.env["SDL_FRAMEBUFFER_ACCELERATION"] = "0";
+        child.env["LSAN_OPTIONS"] = MEADOW_SANITIZED_GAME_LSAN;
+#endif
     }
     child.output = run.log;
     child.timeout = std::chrono::seconds(180);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/tour/virtual_display.h"
 
@@ -22,6 +23,7 @@ struct TourRun {
     bool window = false;
     bool realTime = false;                // in the window: keep to the clock (to record its sound)
     std::map<std::string, std::string> env;
+    std::vector<std::string> options;     // more of the game's options
 };
 
 class TourRunTest : public ::testing::Test {
