@@ -120,11 +120,15 @@ int RunHeadless(const GameOptions& options) {
 // what a child would.
 int RunWindow(const GameOptions& options) {
     std::optional<testing::ParsedScript> script;
+    std::optional<testing::ScratchDataFolder> scratch;
     if (!options.script.empty()) {
         script = ReadScript(options.script);
         if (!script) return 2;
-        // The day the headless driver sees, so the window's shuffles are the same.
+        // As the headless driver starts a game: its day, its seed, a data folder of its own unless
+        // one is given, so the window's shuffles and screens are the same.
         WallClock::SetFixed(testing::kDriverNow);
+        Random::SeedShared(options.seed.value_or(1));
+        if (options.dataDir.empty()) scratch.emplace();
     }
     // The window installs its own alert dialog.
     Services& services = Services::Shared();

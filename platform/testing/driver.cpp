@@ -41,6 +41,13 @@ private:
 
 }  // namespace
 
+ScratchDataFolder::ScratchDataFolder() : m_path(FreshFolder()) { DataFolder::SetOverride(m_path); }
+
+ScratchDataFolder::~ScratchDataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
 Driver::Driver(DriverOptions options) : m_options(std::move(options)) {
     m_dataDir = m_options.dataDir;
     if (m_dataDir.empty()) {

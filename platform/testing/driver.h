@@ -43,6 +43,21 @@ public:
     virtual std::vector<HeardSound> HeardSince(double gameTime) const = 0;
 };
 
+// A data folder of a driven game's own: empty at the start, the game's data folder while this
+// lives, removed at the end, so a script never touches a family's saved settings.
+class ScratchDataFolder {
+public:
+    ScratchDataFolder();
+    ~ScratchDataFolder();
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
 struct DriverOptions {
     std::function<void(World&)> registerScenes;  // the suite's scene table
     std::string scene;                           // loaded first
