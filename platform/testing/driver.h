@@ -1,7 +1,8 @@
 #pragma once
 // The test driver: starts a suite headless at a named scene with a fresh data folder, a fixed
-// seed and a fixed clock, then plays it as a child would. Points are UI units from the centre of
-// the screen (x right, y up). Paths name objects as World::Find does, inactive ones included.
+// seed and a fixed clock (or takes over a game started in a real window), then plays it as a
+// child would. Points are UI units from the centre of the screen (x right, y up). Paths name
+// objects as World::Find does, inactive ones included.
 //
 //   Driver d({.registerScenes = RegisterLettersSuite, .scene = "ReadScene"});
 //   d.Advance(2.7);

@@ -23,9 +23,9 @@ std::vector<std::string> TourScripts() {
     return scripts;
 }
 
-// "03-parent-section.txt" -> "Tour03ParentSection"
+// "03-parent-section.txt" -> "03ParentSection"
 std::string CaseName(const std::string& script) {
-    std::string name = "Tour";
+    std::string name;
     bool upper = true;
     for (char c : std::filesystem::path(script).stem().string()) {
         if (!std::isalnum(static_cast<unsigned char>(c))) {
