@@ -1,12 +1,10 @@
 // Crayon Meadow: reads the command line, sets up the platform, registers the chosen suite and
-// runs it in a window, headless, or headless under a driver script.
+// runs it in a window, headless, or under a driver script (headless or in the window).
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/options.h"
 #include "app/suites.h"
@@ -14,13 +12,16 @@
 #include "platform/backend/native/curl_fetcher.h"
 #include "platform/backend/native/xdg_address_opener.h"
 #include "platform/backend/sdl/window_runner.h"
+#include "platform/core/clock.h"
 #include "platform/core/random.h"
 #include "platform/io/data_folder.h"
 #include "platform/io/log.h"
+#include "platform/io/read_file.h"
 #include "platform/io/resources.h"
 #include "platform/services/services.h"
 #include "platform/testing/driver.h"
 #include "platform/testing/script_runner.h"
+#include "platform/testing/window_backend.h"
 
 namespace meadow {
 namespace {
@@ -65,26 +66,34 @@ void AddRunWatch(World& world, const GameOptions& options) {
     w->reportStartup = std::getenv("MEADOW_REPORT_STARTUP") != nullptr;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void SetUpPlatform(const GameOptions& options) {
+    log::SetStderrLevel(options.verbose ? log::Level::Info : log::Level::Warning);
     if (!options.assetsDir.empty()) Resources::SetRoot(options.assetsDir);
     if (!options.dataDir.empty()) DataFolder::SetOverride(options.dataDir);
     if (options.seed) Random::SeedShared(*options.seed);
 }
 
-int RunScript(const GameOptions& options) {
-    auto text = ReadFile(options.script);
+std::optional<testing::ParsedScript> ReadScript(const std::string& file) {
+    auto text = ReadWholeFile(file);
     if (!text) {
-        std::cerr << "cannot read the script " << options.script << "\n";
-        return 2;
+        std::cerr << "cannot read the script " << file << "\n";
+        return std::nullopt;
     }
+    return testing::ParseScript(*text);
+}
+
+int ScriptVerdict(const GameOptions& options, const testing::ScriptResult& result) {
+    if (!result.ok) {
+        std::cerr << options.script << ": " << result.message << "\n";
+        return 1;
+    }
+    std::cout << options.script << ": every step passed\n";
+    return 0;
+}
+
+int RunHeadlessScript(const GameOptions& options) {
+    const auto script = ReadScript(options.script);
+    if (!script) return 2;
     std::string firstScene;
     testing::DriverOptions driverOptions;
     driverOptions.seed = options.seed.value_or(1);
@@ -94,13 +103,7 @@ int RunScript(const GameOptions& options) {
     };
     testing::Driver driver(std::move(driverOptions));
     driver.world().LoadSceneNow(options.scene.empty() ? firstScene : options.scene);
-    const auto result = testing::RunScript(driver, testing::ParseScript(*text), options.screenshotDir);
-    if (!result.ok) {
-        std::cerr << options.script << ": " << result.message << "\n";
-        return 1;
-    }
-    std::cout << options.script << ": every step passed\n";
-    return 0;
+    return ScriptVerdict(options, testing::RunScript(driver, *script, options.screenshotDir));
 }
 
 int RunHeadless(const GameOptions& options) {
@@ -113,7 +116,20 @@ int RunHeadless(const GameOptions& options) {
     return 0;
 }
 
+// The game in a window, as played or under a script: one start-up for both, so a script sees
+// what a child would.
 int RunWindow(const GameOptions& options) {
+    std::optional<testing::ParsedScript> script;
+    std::optional<testing::ScratchDataFolder> scratch;
+    if (!options.script.empty()) {
+        script = ReadScript(options.script);
+        if (!script) return 2;
+        // As the headless driver starts a game: its day, its seed, a data folder of its own unless
+        // one is given, so the window's shuffles and screens are the same.
+        WallClock::SetFixed(testing::kDriverNow);
+        Random::SeedShared(options.seed.value_or(1));
+        if (options.dataDir.empty()) scratch.emplace();
+    }
     // The window installs its own alert dialog.
     Services& services = Services::Shared();
     services.SetFetcher(std::make_unique<CurlFetcher>(services.Queue()));
@@ -121,10 +137,22 @@ int RunWindow(const GameOptions& options) {
     World world;
     const std::string first = RegisterSuite(world, options.suite);
     AddRunWatch(world, options);
+    WindowOptions windowOptions;
+    windowOptions.fullscreen = options.fullscreen;
+    windowOptions.logSounds = script.has_value();
+    windowOptions.vsync = !script || options.realTime;
+    // The window first: the first scene must be laid out with the window's sprite and text
+    // metrics, and load its music on the window's sound device.
+    GameWindow window(world, std::move(windowOptions));
+    if (!window.Open()) return 1;
     if (!world.LoadSceneNow(options.scene.empty() ? first : options.scene)) return 2;
-    WindowOptions window;
-    window.fullscreen = options.fullscreen;
-    return RunInWindow(world, window);
+    if (!script) {
+        window.Run();
+        return 0;
+    }
+    testing::WindowBackend backend(window, {.step = 1.0 / 60, .realTime = options.realTime});
+    testing::Driver driver(world, backend);
+    return ScriptVerdict(options, testing::RunScript(driver, *script, options.screenshotDir));
 }
 
 }  // namespace
@@ -143,7 +171,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     SetUpPlatform(options);
-    if (!options.script.empty()) return RunScript(options);
-    if (options.headless) return RunHeadless(options);
+    if (options.headless) return options.script.empty() ? RunHeadless(options) : RunHeadlessScript(options);
     return RunWindow(options);
 }

@@ -14,8 +14,11 @@ std::string GameUsage() {
            "  --headless               no window: fixed 60 Hz steps, no sound device\n"
            "  --quit-after SECONDS     quit after this much game time\n"
            "  --seed N                 seed the random generator\n"
-           "  --script FILE            with --headless: play a driver script, exit 1 at the first failed expectation\n"
+           "  --script FILE            play a driver script (headless, or in the window without --headless),\n"
+           "                           exit 1 at the first failed expectation\n"
+           "  --real-time              with --script in the window: step at the clock's pace, not as fast as it can\n"
            "  --screenshot-dir DIR     where a script's screenshots go (default: the current folder)\n"
+           "  --verbose                log info lines too, not only warnings and errors\n"
            "  --help                   this text\n";
 }
 
@@ -40,6 +43,10 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--real-time") {
+            o.realTime = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--suite") {
             if (!value(v) || (v != "letters" && v != "memory")) return fail("--suite takes letters or memory");
             o.suite = v;
@@ -69,7 +76,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
             return fail("unknown option " + a);
         }
     }
-    if (!o.script.empty() && !o.headless) return fail("--script needs --headless");
+    if (o.realTime && (o.script.empty() || o.headless)) return fail("--real-time is for a script in the window");
     return out;
 }
 

@@ -17,8 +17,10 @@ struct GameOptions {
     bool headless = false;
     std::optional<double> quitAfterSeconds;
     std::optional<std::uint32_t> seed;
-    std::string script;
+    std::string script;     // headless, or in the window without --headless
+    bool realTime = false;  // a script in the window steps at the clock's pace
     std::string screenshotDir = ".";
+    bool verbose = false;   // info lines too, not only warnings and errors
     bool help = false;
 };
 

@@ -10,6 +10,7 @@ namespace {
 struct State {
     std::mutex mutex;
     Sink sink;
+    Level stderrLevel = Level::Warning;
     std::set<std::string, std::less<>> seenKeys;
 };
 
@@ -29,14 +30,17 @@ const char* prefix(Level level) {
 
 void write(Level level, std::string_view message) {
     Sink sink;
+    Level least;
     {
         std::lock_guard lock(state().mutex);
         sink = state().sink;
+        least = state().stderrLevel;
     }
     if (sink) {
         sink(level, message);
         return;
     }
+    if (level < least) return;
     std::fprintf(stderr, "[%s] %.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
 }
 
@@ -58,6 +62,11 @@ void SetSink(Sink sink) {
     std::lock_guard lock(state().mutex);
     state().sink = std::move(sink);
     state().seenKeys.clear();
+}
+
+void SetStderrLevel(Level least) {
+    std::lock_guard lock(state().mutex);
+    state().stderrLevel = least;
 }
 
 Capture::Capture() {

@@ -22,6 +22,9 @@ using Sink = std::function<void(Level, std::string_view)>;
 // Replaces where lines go (nullptr restores stderr). Also forgets which once-keys were seen.
 void SetSink(Sink sink);
 
+// The least level written to stderr: warnings and errors unless asked for more. A sink gets every line.
+void SetStderrLevel(Level least);
+
 // Collects every line while alive; used by tests to check what was reported.
 class Capture {
 public:

@@ -1,6 +1,7 @@
 #include "platform/testing/driver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "platform/backend/headless/headless_runner.h"
@@ -20,9 +21,6 @@
 namespace meadow::testing {
 namespace {
 
-// Every game the driver starts sees the same day and time, so clock-seeded shuffles repeat.
-constexpr LocalDateTime kFixedNow{2026, 3, 14, 10, 0, 0, 250};
-
 std::filesystem::path FreshFolder() {
     std::random_device entropy;
     for (;;) {
@@ -32,7 +30,25 @@ std::filesystem::path FreshFolder() {
     }
 }
 
+class HeadlessBackend : public DriverBackend {
+public:
+    explicit HeadlessBackend(HeadlessRunner& runner) : m_runner(runner) {}
+    void StepFrames(int count) override { m_runner.StepFrames(count); }
+    bool SaveScreenshot(const std::filesystem::path& png) override { return m_runner.SaveScreenshot(png); }
+    std::vector<HeardSound> HeardSince(double gameTime) const override { return m_runner.audio().HeardSince(gameTime); }
+
+private:
+    HeadlessRunner& m_runner;
+};
+
 }  // namespace
+
+ScratchDataFolder::ScratchDataFolder() : m_path(FreshFolder()) { DataFolder::SetOverride(m_path); }
+
+ScratchDataFolder::~ScratchDataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
 
 Driver::Driver(DriverOptions options) : m_options(std::move(options)) {
     m_dataDir = m_options.dataDir;
@@ -41,7 +57,7 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)) {
         m_ownsDataDir = true;
     }
     DataFolder::SetOverride(m_dataDir);
-    WallClock::SetFixed(kFixedNow);
+    WallClock::SetFixed(kDriverNow);
     StartGame();
     if (!m_options.scene.empty()) m_world->LoadSceneNow(m_options.scene);
 }
@@ -50,29 +66,42 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)) {
 void Driver::StartGame() {
     Random::SeedShared(m_options.seed);
     ResetSharedState();
-    m_world = std::make_unique<World>();
+    m_ownsGame = true;
+    m_ownWorld = std::make_unique<World>();
+    m_world = m_ownWorld.get();
     HeadlessOptions headless;
     headless.step = m_options.step;
     headless.screenSize = m_options.screenSize;
     // Screens are read through their objects; building every frame's draw lists would only cost time.
     headless.countDraws = false;
     m_runner = std::make_unique<HeadlessRunner>(*m_world, headless);
+    m_ownBackend = std::make_unique<HeadlessBackend>(*m_runner);
+    m_backend = m_ownBackend.get();
     if (m_options.registerScenes) m_options.registerScenes(*m_world);
     m_fingers.clear();
 }
 
-void Driver::Restart() {
+bool Driver::Restart() {
+    if (!m_ownsGame) return Fail("only a game the driver started itself can be restarted");
     // The old game ends first, as a closed app does, so nothing of it outlives its world.
+    m_ownBackend.reset();
     m_runner.reset();
-    m_world.reset();
+    m_ownWorld.reset();
     StartGame();
     const std::string& first = m_world->firstScene().empty() ? m_options.scene : m_world->firstScene();
     if (!first.empty()) m_world->LoadSceneNow(first);
+    return true;
+}
+
+Driver::Driver(World& world, DriverBackend& backend, double step) : m_world(&world), m_backend(&backend) {
+    m_options.step = step;
 }
 
 Driver::~Driver() {
+    if (!m_ownsGame) return;
+    m_ownBackend.reset();
     m_runner.reset();
-    m_world.reset();
+    m_ownWorld.reset();
     ResetSharedState();
     WallClock::SetFixed(std::nullopt);
     if (m_ownsDataDir) {
@@ -191,9 +220,12 @@ bool Driver::Type(std::string_view text) {
     return true;
 }
 
-void Driver::Advance(double seconds) { m_runner->Advance(seconds); }
+void Driver::Advance(double seconds) {
+    // A hair under a whole number of steps is that number, not one more.
+    Frames(static_cast<int>(std::ceil(seconds / m_options.step - 1e-6)));
+}
 
-void Driver::Frames(int count) { m_runner->StepFrames(count); }
+void Driver::Frames(int count) { m_backend->StepFrames(count); }
 
 // --- reading
 
@@ -310,7 +342,7 @@ double Driver::Now() const { return m_world->time().time(); }
 
 std::vector<HeardSound> Driver::HeardSince(double gameTime) const {
     // A small margin: a clip started in the frame that began a window counts for it.
-    return m_runner->audio().HeardSince(gameTime - 1e-6);
+    return m_backend->HeardSince(gameTime - 1e-6);
 }
 
 bool Driver::Heard(std::string_view clipPath, double sinceGameTime) const {
@@ -324,7 +356,7 @@ bool Driver::Screenshot(const std::filesystem::path& png) {
         std::error_code ignored;
         std::filesystem::create_directories(png.parent_path(), ignored);
     }
-    return m_runner->SaveScreenshot(png);
+    return m_backend->SaveScreenshot(png);
 }
 
 }  // namespace meadow::testing

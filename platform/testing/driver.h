@@ -1,9 +1,9 @@
 #pragma once
 // The test driver: starts a suite headless at a named scene with a fresh data folder, a fixed
-// seed and a fixed clock, then plays it as a child would. Points are UI units from the centre of
-// the screen (x right, y up). Paths name objects as World::Find does, inactive ones included.
-// Fingers are numbered from 1; finger 1, the one the steps use unless told otherwise, is the
-// primary pointer whenever it touches first.
+// seed and a fixed clock (or takes over a game started in a real window), then plays it as a
+// child would. Points are UI units from the centre of the screen (x right, y up). Paths name
+// objects as World::Find does, inactive ones included. Fingers are numbered from 1; finger 1, the
+// one the steps use unless told otherwise, is the primary pointer whenever it touches first.
 //
 //   Driver d({.registerScenes = RegisterLettersSuite, .scene = "ReadScene"});
 //   d.Advance(2.7);
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/audio/recording_audio_device.h"
+#include "platform/core/clock.h"
 #include "platform/core/world.h"
 #include "platform/testing/script.h"
 
@@ -31,6 +32,35 @@ class HeadlessRunner;
 }
 
 namespace meadow::testing {
+
+// Every game the driver starts sees this day and time, so clock-seeded shuffles repeat.
+inline constexpr LocalDateTime kDriverNow{2026, 3, 14, 10, 0, 0, 250};
+
+// What moves a driven world on, shows it and hears it: the headless runner, unless the caller
+// drives a game of its own (in a real window).
+class DriverBackend {
+public:
+    virtual ~DriverBackend() = default;
+    virtual void StepFrames(int count) = 0;
+    virtual bool SaveScreenshot(const std::filesystem::path& png) = 0;
+    // The sounds started at or after `gameTime`.
+    virtual std::vector<HeardSound> HeardSince(double gameTime) const = 0;
+};
+
+// A data folder of a driven game's own: empty at the start, the game's data folder while this
+// lives, removed at the end, so a script never touches a family's saved settings.
+class ScratchDataFolder {
+public:
+    ScratchDataFolder();
+    ~ScratchDataFolder();
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
 
 struct DriverOptions {
     std::function<void(World&)> registerScenes;  // the suite's scene table
@@ -44,11 +74,14 @@ struct DriverOptions {
 class Driver {
 public:
     explicit Driver(DriverOptions options);
+    // Drives a game the caller started and keeps: its world, its backend, its data folder and clock.
+    Driver(World& world, DriverBackend& backend, double step = 1.0 / 60);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
     World& world();
+    // Only when the driver started the game itself.
     HeadlessRunner& runner() { return *m_runner; }
     const std::filesystem::path& dataDir() const { return m_dataDir; }
 
@@ -71,7 +104,8 @@ public:
     // A new game on the same data folder, as when the app is closed and opened again: the shared
     // settings, store and catalogues are read from disk afresh and the world's first scene (else
     // the one the driver started with) is loaded. world() and runner() are new objects after it.
-    void Restart();
+    // False for a game the driver took over (a real window's).
+    bool Restart();
     void Advance(double seconds);
     void Frames(int count);
 
@@ -112,8 +146,12 @@ private:
     DriverOptions m_options;
     std::filesystem::path m_dataDir;
     bool m_ownsDataDir = false;
-    std::unique_ptr<World> m_world;
+    bool m_ownsGame = false;
+    std::unique_ptr<World> m_ownWorld;
     std::unique_ptr<HeadlessRunner> m_runner;
+    std::unique_ptr<DriverBackend> m_ownBackend;
+    World* m_world = nullptr;
+    DriverBackend* m_backend = nullptr;
     std::map<int, Vec2> m_fingers;  // where each finger was last pressed or moved to
     int m_together = 0;             // depth of Together calls
     std::string m_lastError;

@@ -127,7 +127,9 @@ ScriptResult RunScript(Driver& d, const ParsedScript& script, const std::filesys
             case ScriptStep::Kind::Load:
                 if (!d.world().LoadSceneNow(step.value)) failure = "there is no scene " + Quote(step.value);
                 break;
-            case ScriptStep::Kind::Restart: d.Restart(); break;
+            case ScriptStep::Kind::Restart:
+                if (!d.Restart()) failure = d.lastError();
+                break;
             case ScriptStep::Kind::Screenshot:
                 if (!d.Screenshot(screenshotDir / step.value)) failure = "could not write " + step.value;
                 break;

@@ -7,7 +7,8 @@ namespace {
 
 TEST(GameOptions, ReadsEveryOption) {
     const auto p = ParseGameOptions({"--suite", "memory", "--scene", "ChessInGame", "--fullscreen", "--data-dir", "/tmp/d",
-                                     "--headless", "--quit-after", "2.5", "--seed", "42", "--script", "t.txt"});
+                                     "--headless", "--quit-after", "2.5", "--seed", "42", "--script", "t.txt",
+                                     "--verbose"});
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.options.suite, "memory");
     EXPECT_EQ(p.options.scene, "ChessInGame");
@@ -17,6 +18,15 @@ TEST(GameOptions, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(*p.options.quitAfterSeconds, 2.5);
     EXPECT_EQ(*p.options.seed, 42u);
     EXPECT_EQ(p.options.script, "t.txt");
+    EXPECT_TRUE(p.options.verbose);
+}
+
+TEST(GameOptions, AScriptPlaysInTheWindowWithoutHeadlessAndMayKeepToTheClock) {
+    const auto p = ParseGameOptions({"--script", "t.txt", "--real-time"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_FALSE(p.options.headless);
+    EXPECT_TRUE(p.options.realTime);
+    EXPECT_FALSE(p.options.verbose);
 }
 
 TEST(GameOptions, DefaultsToTheLettersSuiteInAWindow) {
@@ -31,8 +41,9 @@ TEST(GameOptions, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
         {"--suite", "cards"}, {"--suite"},           {"--seed", "-1"},         {"--seed", "x"},
         {"--seed", "99999999999"}, {"--quit-after", "soon"}, {"--quit-after", "-3"}, {"--frobnicate"},
-        {"--script", "a.txt"},  // needs --headless
         {"--scene"},
+        {"--real-time"},                                       // no script
+        {"--script", "a.txt", "--headless", "--real-time"},  // headless has no clock to keep to
     };
     for (const auto& args : bad) EXPECT_NE(ParseGameOptions(args).error, "") << args[0];
 }

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/window_runner.h"
 
+#include <SDL_image.h>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -15,8 +17,8 @@
 #include "platform/io/log.h"
 #include "platform/render/draw_collector.h"
 #include "platform/services/scripted_alert_dialog.h"
-#include "platform/ui/text_entry.h"
 #include "platform/services/services.h"
+#include "platform/ui/text_entry.h"
 
 namespace meadow {
 namespace {
@@ -25,34 +27,45 @@ double SecondsBetween(Uint64 from, Uint64 to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+}  // namespace
+
 class WindowLoop {
 public:
-    WindowLoop(World& world, const WindowOptions& options) : m_world(world), m_options(options) {}
+    WindowLoop(World& world, WindowOptions options) : m_world(world), m_options(std::move(options)) {}
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
 
     bool Open();
     void Run();
+    bool StepFrame(double seconds, bool draw);
+    bool SaveScreenshot(const std::filesystem::path& png);
+    const LoggingAudioDevice* sounds() const { return m_soundLog; }
 
 private:
     void StartAudio();
     void Layout();
+    // False when the window was closed.
+    bool HandleEvents();
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void SetPaused(bool background, bool minimised);
     bool Paused() const { return m_background || m_minimised; }
+    // Steps the world; false when the game asked to quit during the step.
+    bool Step(double seconds);
+    void Draw();
     // Sleeps up to `seconds`, less when an event comes; returns the time slept.
     static double Sleep(double seconds);
 
     World& m_world;
-    const WindowOptions& m_options;
+    WindowOptions m_options;
     bool m_videoStarted = false;
     WindowPtr m_window;
     RendererPtr m_renderer;
     std::unique_ptr<TtfFonts> m_fonts;
     std::unique_ptr<FrameRenderer> m_frame;
     SdlAudioDevice* m_audio = nullptr;  // owned by Audio; null without a sound device
+    LoggingAudioDevice* m_soundLog = nullptr;  // owned by Audio; null unless asked for
     PointerMapper m_pointer;
     GameArea m_area;
     bool m_quit = false;
@@ -74,12 +87,16 @@ bool WindowLoop::Open() {
         log::Error(std::string("no window: ") + SDL_GetError());
         return false;
     }
-    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    const Uint32 vsync = m_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
     if (!m_renderer) m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!m_renderer) {
         log::Error(std::string("no renderer: ") + SDL_GetError());
         return false;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer.get(), &info) == 0) log::Info(std::string("drawing with SDL's ") + info.name);
+    InstallUiMetrics(m_world, m_options.assets);
     m_fonts = std::make_unique<TtfFonts>(FindAndika(m_options.assets.fontFolder));
     m_frame = std::make_unique<FrameRenderer>(m_renderer.get(), m_options.assets, *m_fonts);
     StartAudio();
@@ -96,15 +113,22 @@ bool WindowLoop::Open() {
 }
 
 void WindowLoop::StartAudio() {
-    auto device = std::make_unique<SdlAudioDevice>(m_options.assets.resource);
-    if (device->ok()) {
-        m_audio = device.get();
-        Audio::SetDevice(std::move(device));
-        return;
+    std::unique_ptr<AudioDevice> device;
+    auto mixer = std::make_unique<SdlAudioDevice>(m_options.assets.resource);
+    if (mixer->ok()) {
+        m_audio = mixer.get();
+        device = std::move(mixer);
+    } else {
+        // No sound card: play silently, but let clips end on time as they would.
+        mixer.reset();
+        device = std::make_unique<RecordingAudioDevice>(std::make_unique<MixerClipLengths>(m_options.assets.resource));
     }
-    // No sound card: play silently, but let clips end on time as they would.
-    device.reset();
-    Audio::SetDevice(std::make_unique<RecordingAudioDevice>(std::make_unique<MixerClipLengths>(m_options.assets.resource)));
+    if (m_options.logSounds) {
+        auto logged = std::make_unique<LoggingAudioDevice>(std::move(device));
+        m_soundLog = logged.get();
+        device = std::move(logged);
+    }
+    Audio::SetDevice(std::move(device));
 }
 
 WindowLoop::~WindowLoop() {
@@ -171,6 +195,12 @@ void WindowLoop::Handle(const SDL_Event& event) {
     m_pointer.Apply(event, m_world.input());
 }
 
+bool WindowLoop::HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+    return !m_quit;
+}
+
 double WindowLoop::Sleep(double seconds) {
     if (seconds <= 0) return 0;
     const Uint64 before = SDL_GetPerformanceCounter();
@@ -178,15 +208,25 @@ double WindowLoop::Sleep(double seconds) {
     return SecondsBetween(before, SDL_GetPerformanceCounter());
 }
 
+bool WindowLoop::Step(double seconds) {
+    Services& services = Services::Shared();
+    services.Queue().Drain();
+    m_world.Step(seconds);
+    if (services.QuitRequested()) return false;  // asked for during this frame, which need not be drawn
+    // Text input (and a phone's on-screen keyboard) only while a text field has the focus.
+    const bool typing = TextEntry::Of(m_world).active();
+    if (typing && !SDL_IsTextInputActive()) SDL_StartTextInput();
+    if (!typing && SDL_IsTextInputActive()) SDL_StopTextInput();
+    return true;
+}
+
+void WindowLoop::Draw() { m_frame->Render(BuildFrame(m_world), {m_area.x, m_area.y, m_area.width, m_area.height}); }
+
 void WindowLoop::Run() {
     const FramePacing& pacing = m_options.pacing;
-    Services& services = Services::Shared();
     Uint64 last = SDL_GetPerformanceCounter();
     double slept = 0;
-    while (true) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) Handle(event);
-        if (m_quit) break;
+    while (HandleEvents()) {
         if (Paused()) {
             // Time in the background is not game time.
             Sleep(pacing.heartbeat);
@@ -197,14 +237,8 @@ void WindowLoop::Run() {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         const double step = StepSeconds(SecondsBetween(last, frameStart), slept, pacing);
         last = frameStart;
-        services.Queue().Drain();
-        m_world.Step(step);
-        if (services.QuitRequested()) break;  // asked for during this frame, which need not be drawn
-        // Text input (and a phone's on-screen keyboard) only while a text field has the focus.
-        const bool typing = TextEntry::Of(m_world).active();
-        if (typing && !SDL_IsTextInputActive()) SDL_StartTextInput();
-        if (!typing && SDL_IsTextInputActive()) SDL_StopTextInput();
-        m_frame->Render(BuildFrame(m_world), {m_area.x, m_area.y, m_area.width, m_area.height});
+        if (!Step(step)) break;
+        Draw();
         SDL_RenderPresent(m_renderer.get());
 
         const double frameSeconds = SecondsBetween(frameStart, SDL_GetPerformanceCounter());
@@ -213,14 +247,39 @@ void WindowLoop::Run() {
     }
 }
 
-}  // namespace
-
-int RunInWindow(World& world, const WindowOptions& options) {
-    InstallUiMetrics(world, options.assets);
-    WindowLoop loop(world, options);
-    if (!loop.Open()) return 1;
-    loop.Run();
-    return 0;
+bool WindowLoop::StepFrame(double seconds, bool draw) {
+    if (!HandleEvents() || !Step(seconds)) return false;
+    if (!draw) return true;
+    Draw();
+    SDL_RenderPresent(m_renderer.get());
+    return true;
 }
+
+bool WindowLoop::SaveScreenshot(const std::filesystem::path& png) {
+    // Read before presenting: what the back buffer holds after a present is undefined.
+    Draw();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    bool saved = false;
+    if (!pixels || SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                                        pixels->pitch) != 0)
+        log::Warning(std::string("cannot read the window's pixels: ") + SDL_GetError());
+    else if (IMG_SavePNG(pixels.get(), png.c_str()) != 0)
+        log::Warning("cannot save " + png.string() + ": " + IMG_GetError());
+    else
+        saved = true;
+    SDL_RenderPresent(m_renderer.get());
+    return saved;
+}
+
+GameWindow::GameWindow(World& world, WindowOptions options)
+    : m_loop(std::make_unique<WindowLoop>(world, std::move(options))) {}
+GameWindow::~GameWindow() = default;
+bool GameWindow::Open() { return m_loop->Open(); }
+void GameWindow::Run() { m_loop->Run(); }
+bool GameWindow::StepFrame(double seconds, bool draw) { return m_loop->StepFrame(seconds, draw); }
+bool GameWindow::SaveScreenshot(const std::filesystem::path& png) { return m_loop->SaveScreenshot(png); }
+const LoggingAudioDevice* GameWindow::sounds() const { return m_loop->sounds(); }
 
 }  // namespace meadow

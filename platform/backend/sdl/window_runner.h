@@ -3,13 +3,20 @@
 // window, mouse and touch as the primary pointer, typing into the UI's focused text input,
 // SDL_mixer sound, the message-box alert, and sleep while nothing moves.
 //
-//   World world; ... register and load the first scene ...
-//   WindowOptions window;
-//   window.fullscreen = options.fullscreen;
-//   return RunInWindow(world, window);
+// Open the window before the first scene is loaded: only then is the scene built for the window's
+// size and the real sprite and text metrics, and only then do its clips load on the sound device.
+//
+//   World world; ... register the scenes ...
+//   GameWindow window(world, options);
+//   if (!window.Open()) return 1;
+//   world.LoadSceneNow(first);
+//   window.Run();
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "platform/audio/logging_audio_device.h"
 #include "platform/backend/sdl/frame_pacing.h"
 #include "platform/backend/sdl_render/asset_lookup.h"
 #include "platform/core/world.h"
@@ -24,9 +31,34 @@ struct WindowOptions {
     AssetLookup assets = AssetsOf(Resources::Shared());
     FramePacing pacing;
     bool sleepWhenIdle = true;  // off: draw every frame (for comparing)
+    bool logSounds = false;     // note every sound started (a script checks what was heard)
+    bool vsync = true;          // off: a present does not wait for the screen (a script's fast steps)
 };
 
-// 0 when the window was closed or the game quit; 1 when there is no window to be had.
-int RunInWindow(World& world, const WindowOptions& options);
+class WindowLoop;
+
+class GameWindow {
+public:
+    GameWindow(World& world, WindowOptions options);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // The window, its renderer, the world's metrics and screen size, and the sound device; false
+    // (logged) when there is no window to be had.
+    bool Open();
+    // Real-time frames until the window is closed or the game quits.
+    void Run();
+    // One frame of `seconds`, whatever the clock says, drawn and shown unless `draw` is false;
+    // false once the window was closed or the game asked to quit.
+    bool StepFrame(double seconds, bool draw = true);
+    // The window's own pixels showing the world as it is now (drawn afresh, then shown).
+    bool SaveScreenshot(const std::filesystem::path& png);
+    // Every sound started, with logSounds; nullptr otherwise.
+    const LoggingAudioDevice* sounds() const;
+
+private:
+    std::unique_ptr<WindowLoop> m_loop;
+};
 
 }  // namespace meadow

@@ -84,7 +84,9 @@ protected:
     // Runs the window and returns the seconds it was open.
     double Run() {
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(RunInWindow(world, options), 0);
+        GameWindow window(world, options);
+        EXPECT_TRUE(window.Open());
+        window.Run();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
@@ -240,6 +242,24 @@ TEST_F(WindowRunnerTest, PlaysClipsThroughTheMixer) {
     ASSERT_GE(playing.size(), 6u);
     EXPECT_TRUE(playing[0]);       // 0.05 s into a 0.2 s clip
     EXPECT_FALSE(playing.back());  // almost half a second past its end
+}
+
+TEST_F(WindowRunnerTest, ALoopingClipPlaysOnPastItsEnd) {
+    testing_support::TestAssetFolder folder;
+    folder.AddWav("Sounds/tune", 0.2);
+    Resources resources(folder.root());
+    options.assets = AssetsOf(resources);
+    auto* source = probe->gameObject().AddComponent<AudioSource>();
+    probe->Invoke("play", 0.05f, [source] {
+        source->clip = Audio::LoadClip("Sounds/tune");
+        source->loop = true;
+        source->Play();
+    });
+    bool playingLater = false;
+    probe->Invoke("look", 0.7f, [source, &playingLater] { playingLater = source->isPlaying(); });
+    probe->Invoke("quit", 0.75f, PushQuit);
+    Run();
+    EXPECT_TRUE(playingLater);  // three times the clip's length on
 }
 
 // Last: nothing clears the shared quit flag.
