@@ -164,7 +164,7 @@ std::shared_ptr<SpellAlphabet> SpellScreenScript::CurrentWord() const {
 }
 
 Routine SpellScreenScript::ReDrawAlphabet(float delay) {
-    co_await Wait(delay);
+    if (delay > 0) co_await Wait(delay);
     const std::shared_ptr<SpellAlphabet> word = CurrentWord();
     GameObject* frame = FrameOf(m_spr_AlphabetImage);
     if (!word || !frame || !m_spr_AlphabetImage) co_return;
@@ -276,23 +276,25 @@ void SpellScreenScript::AlphabetOnTap(GameObject& tile) {
 
 void SpellScreenScript::MoveObject(GameObject& tile, LayoutGroup& target, bool toAnswer) {
     const std::size_t before = TilesIn(m_TableAnswer).size();
-    const auto place = [&] {
-        tile.transform().SetParent(&target.transform());
-        tile.transform().SetLocalPosition({});
-        tile.transform().SetLocalScale({1, 1, 1});
-    };
     if (!toAnswer) {
-        place();
+        PutTile(tile, target);
         UpdateHint(before == 1);
         return;
     }
-    if (before < CurrentSpell.size()) place();
+    if (before < CurrentSpell.size()) PutTile(tile, target);
     if (m_TableAnswer) m_TableAnswer->Reposition();
     if (TilesIn(m_TableAnswer).size() == CurrentSpell.size()) {
         JudgeFullRow();
         return;
     }
     UpdateHint(false);
+}
+
+void SpellScreenScript::PutTile(GameObject& tile, LayoutGroup& row) {
+    if (auto* item = tile.GetComponent<DragDropItemScript>()) item->Pulse(false);
+    tile.transform().SetParent(&row.transform());
+    tile.transform().SetLocalPosition({});
+    tile.transform().SetLocalScale({1, 1, 1});
 }
 
 // Letters are compared whatever their case: the tiles show upper case, words may hold either.
@@ -312,11 +314,7 @@ void SpellScreenScript::JudgeFullRow() {
 Routine SpellScreenScript::SendRowBack(float delay) {
     co_await Wait(delay);
     if (m_TableQuestions)
-        for (GameObject* tile : TilesIn(m_TableAnswer)) {
-            tile->transform().SetParent(&m_TableQuestions->transform());
-            tile->transform().SetLocalPosition({});
-            tile->transform().SetLocalScale({1, 1, 1});
-        }
+        for (GameObject* tile : TilesIn(m_TableAnswer)) PutTile(*tile, *m_TableQuestions);
     m_rowPending = false;
     ++m_wrongRows;
     UpdateHint(true);

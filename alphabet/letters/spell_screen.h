@@ -102,6 +102,8 @@ private:
     void FillPlayOrder();
     void ShowPauseScreen();
     void ShowGameOver();
+    // Into the row at its end, at its size.
+    void PutTile(GameObject& tile, LayoutGroup& row);
     std::vector<GameObject*> TilesIn(const LayoutGroup* row) const;
     std::string JoinedAnswer() const;
     void JudgeFullRow();
