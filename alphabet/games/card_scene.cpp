@@ -35,9 +35,6 @@ constexpr Vec2 kCardCellPadding{8, 8};
 constexpr Vec2 kCardSize{220, 280};
 constexpr Color kCardBack{0.45f, 0.6f, 0.96f, 1};
 constexpr Color kCardFace{1, 1, 1, 1};
-// The countdown sits in the band between the picture and the top of the card.
-constexpr float kCountGap = 2;
-constexpr float kCountHeight = 38;
 constexpr float kCardCountSize = 36;
 
 constexpr Vec2 kResultCardSize{640, 440};
@@ -57,11 +54,7 @@ Template CardTemplate() {
                 picture.keepAspectRatio = Widget::AspectRatio::BasedOnWidth;
                 Label& count = AddLabel(picture.gameObject(), "Count", "", kCardCountSize, look::kInk, {},
                                         look::kContentDepth + 2);
-                count.SetOverflow(Label::Overflow::ShrinkContent);
-                count.SetAnchor(Side::Left, &picture.gameObject(), 0, 0);
-                count.SetAnchor(Side::Right, &picture.gameObject(), 1, 0);
-                count.SetAnchor(Side::Bottom, &picture.gameObject(), 1, kCountGap);
-                count.SetAnchor(Side::Top, &picture.gameObject(), 1, kCountGap + kCountHeight);
+                count.pivot = Pivot::Bottom;
                 auto* script = card.AddComponent<CardPrefabScript>();
                 script->m_Card = &body;
                 script->m_Object = &picture;

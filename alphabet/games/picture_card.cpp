@@ -8,6 +8,8 @@
 //            +delay+0.5   "CheerUp"; back to its size over 0.5 s.
 #include "alphabet/games/picture_card.h"
 
+#include <algorithm>
+
 #include "frame/play_sound_clip.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/label.h"
@@ -30,6 +32,13 @@ constexpr Vec3 kBack{-1, 1, 1};
 constexpr Vec3 kChosen{1.6f, 1.6f, 1};
 constexpr int kChosenBodyDepth = 100;
 constexpr int kChosenPictureDepth = 101;
+
+// The countdown stands just above the picture, in the band under the card's top edge, in
+// proportion to the card.
+constexpr float kCountGap = 2;
+constexpr float kCountShare = 0.16f;
+constexpr float kSmallestCount = 24;
+constexpr float kLargestCount = 44;
 
 constexpr const char* kWordClips = "Sounds/onec/a_z words/";
 
@@ -54,6 +63,9 @@ void CardPrefabScript::InitCard(const std::string& strName) {
     m_Object->SetSpriteName(strName);
     m_Object->MakePixelPerfect();
     m_Object->SetWidth(static_cast<float>(iCardW) - kPictureMargin);
+    if (!m_lbl_Count) return;
+    m_lbl_Count->SetFontSize(std::clamp(static_cast<float>(iCardW) * kCountShare, kSmallestCount, kLargestCount));
+    m_lbl_Count->transform().SetLocalPosition({0, m_Object->height() / 2 + kCountGap, 0});
 }
 
 void CardPrefabScript::ShowCloseCard(int w, int /*h*/, const std::string& strName) {

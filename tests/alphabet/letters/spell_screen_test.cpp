@@ -28,9 +28,9 @@
 namespace meadow::testing {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kSpellFrame = 1.0 / 60;
 // The scene starts on the first frame, and with it the first word's presentation.
-constexpr double kFirstWordStarts = kFrame;
+constexpr double kFirstWordStarts = kSpellFrame;
 constexpr double kFirstWordSaid = kFirstWordStarts + 2.7;
 constexpr double kFirstTilesShown = kFirstWordSaid + 1.5;
 constexpr const char* kSpellDone = "Sounds/onec/Spell_Done";
@@ -195,7 +195,7 @@ TEST(SpellScreen, AWordIsPresentedStepByStep) {
     SpellGame game(Visible({"cat"}));
     Driver& d = game.d;
     d.Frames(2);
-    EXPECT_NEAR(*FirstHeard(d, "Sounds/onec/spell_five_words", 0), kFirstWordStarts + kFrame, kFrame / 2);
+    EXPECT_NEAR(*FirstHeard(d, "Sounds/onec/spell_five_words", 0), kFirstWordStarts + kSpellFrame, kSpellFrame / 2);
     EXPECT_FALSE(game.screen().isTouchEnable);
     EXPECT_FALSE(d.IsActive("BackButton"));
     EXPECT_FALSE(d.IsActive("AnswerContainer"));
@@ -215,7 +215,7 @@ TEST(SpellScreen, AWordIsPresentedStepByStep) {
     EXPECT_NEAR(d.LocalPosition("AlphabetImageFrame")->y, 100, 1e-3);
 
     d.Advance(kFirstTilesShown + 0.1 - d.Now());
-    EXPECT_NEAR(*FirstHeard(d, "Sounds/onec/a_z words/cat", 0), kFirstWordSaid, kFrame);
+    EXPECT_NEAR(*FirstHeard(d, "Sounds/onec/a_z words/cat", 0), kFirstWordSaid, kSpellFrame);
     // The first word is not greeted with the right-answer sound.
     EXPECT_FALSE(d.Heard(kCorrect, 0));
     EXPECT_TRUE(game.screen().isTouchEnable);
@@ -246,9 +246,9 @@ TEST(SpellScreen, TheTilesComeAtTheirTimeAndTheSpeakersFadeInOneByOne) {
     EXPECT_FLOAT_EQ(*d.Alpha("GridHint/a"), 1);
     EXPECT_LT(*d.Alpha("GridHint/t"), 1);
     EXPECT_TRUE(game.Tiles("TableQuestions").empty());
-    d.Advance(kFirstTilesShown - kFrame - d.Now());
+    d.Advance(kFirstTilesShown - kSpellFrame - d.Now());
     EXPECT_TRUE(game.Tiles("TableQuestions").empty());
-    d.Advance(2 * kFrame);
+    d.Advance(2 * kSpellFrame);
     EXPECT_EQ(game.Tiles("TableQuestions").size(), 10u);
 }
 
@@ -266,9 +266,9 @@ TEST(SpellScreen, AWrongRowGoesBackToTheTraySilentlyAndRefusesMoreTiles) {
     ASSERT_TRUE(d.Tap("TableAnswer/" + game.Tiles("TableAnswer")[0]->name()));
     EXPECT_EQ(game.Row(), "act");
     const double quiet = d.Now() + 1e-3;
-    d.Advance(full + 0.5 - kFrame - d.Now());
+    d.Advance(full + 0.5 - kSpellFrame - d.Now());
     EXPECT_EQ(game.Row(), "act");
-    d.Advance(2 * kFrame);
+    d.Advance(2 * kSpellFrame);
     EXPECT_EQ(game.Row(), "");
     EXPECT_EQ(game.Tiles("TableQuestions").size(), 10u);
     d.Advance(0.5);
@@ -319,7 +319,7 @@ TEST(SpellScreen, ARightRowIsCelebratedOnceWithItsClipsInTime) {
         SCOPED_TRACE(clip);
         const auto heard = FirstHeard(d, clip, t);
         ASSERT_TRUE(heard);
-        EXPECT_NEAR(*heard - t, at, kFrame);
+        EXPECT_NEAR(*heard - t, at, kSpellFrame);
     }
     EXPECT_EQ(TimesHeard(d, kSpellDone, t), 1);
     // The next word's presentation greets it, and says it 2.1 s in.
@@ -327,12 +327,12 @@ TEST(SpellScreen, ARightRowIsCelebratedOnceWithItsClipsInTime) {
     for (const auto& sound : d.HeardSince(t))
         if (sound.path == kCorrect) corrects.push_back(sound.gameTime - t);
     ASSERT_EQ(corrects.size(), 2u);
-    EXPECT_NEAR(corrects[1], 6.96 + 0.1, kFrame);
+    EXPECT_NEAR(corrects[1], 6.96 + 0.1, kSpellFrame);
     std::vector<double> words;
     for (const auto& sound : d.HeardSince(t))
         if (sound.path == "Sounds/onec/a_z words/cat") words.push_back(sound.gameTime - t);
     ASSERT_EQ(words.size(), 2u);
-    EXPECT_NEAR(words[1], 6.96 + 2.1, 2 * kFrame);
+    EXPECT_NEAR(words[1], 6.96 + 2.1, 2 * kSpellFrame);
     EXPECT_EQ(d.Text("Count"), "2/5");
 }
 
@@ -354,9 +354,9 @@ TEST(SpellScreen, TheCelebrationRowPopsLetterByLetter) {
     d.Advance(t + 2.0 - d.Now());
     EXPECT_FLOAT_EQ(row[0]->transform().localScale().x, 1.05f);
     EXPECT_FLOAT_EQ(row[1]->transform().localScale().x, 0.85f);
-    d.Advance(t + 5.96 - 2 * kFrame - d.Now());
+    d.Advance(t + 5.96 - 2 * kSpellFrame - d.Now());
     EXPECT_EQ(game.Tiles("CorectAnswerAnimation").size(), 3u);
-    d.Advance(3 * kFrame);
+    d.Advance(3 * kSpellFrame);
     EXPECT_TRUE(game.Tiles("CorectAnswerAnimation").empty());
 }
 
@@ -468,7 +468,7 @@ TEST(SpellScreen, AfterThreeWrongRowsTheNextTilePulsesAndIsSaid) {
     d.Advance(0.6);
     const auto letterSaid = FirstHeard(d, "Sounds/onec/a_z/C", third + 1e-3);
     ASSERT_TRUE(letterSaid);
-    EXPECT_NEAR(*letterSaid - third, 0.5, kFrame);
+    EXPECT_NEAR(*letterSaid - third, 0.5, kSpellFrame);
     ASSERT_EQ(PulsingTrayLetters(game), "c");
     GameObject* hinted = nullptr;
     for (GameObject* tile : game.Tiles("TableQuestions"))
@@ -516,9 +516,9 @@ TEST(SpellScreen, ThePauseScreenComesFromTheBackButtonOrKeyAndLeadsToTheMenu) {
     EXPECT_FALSE(d.IsActive("PauseScreen"));
     ASSERT_TRUE(d.Tap("BackButton"));
     ASSERT_TRUE(d.Tap("PauseScreen/Card/ExitButton"));
-    d.Advance(0.1 - 2 * kFrame);
+    d.Advance(0.1 - 2 * kSpellFrame);
     EXPECT_EQ(d.world().sceneName(), "SpellScene");
-    d.Advance(2 * kFrame);
+    d.Advance(2 * kSpellFrame);
     EXPECT_EQ(d.world().sceneName(), "ModeScene");
 }
 
