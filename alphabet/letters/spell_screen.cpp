@@ -24,7 +24,6 @@
 //   6.  +1.0  the next word; after the fifth, the game-over screen (continue: five more words).
 #include "alphabet/letters/spell_screen.h"
 
-#include <algorithm>
 #include <numeric>
 
 #include "alphabet/letters/drag_drop_item.h"

@@ -19,10 +19,8 @@
 #include "data/content/spell_alphabet_manager.h"
 #include "frame/constants.h"
 #include "frame/kit/controller_helpers.h"
-#include "platform/io/data_folder.h"
-#include "platform/ui/grid.h"
-#include "platform/ui/table.h"
-#include "platform/ui/tween/tween_scale.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/widget.h"
 #include "tests/alphabet/letters_driver.h"
 
 namespace meadow::testing {
