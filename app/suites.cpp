@@ -1,8 +1,10 @@
 #include "app/suites.h"
 
+#include "alphabet/games/card_scene.h"
 #include "alphabet/home/mode_scene.h"
 #include "alphabet/home/splash_scene.h"
 #include "alphabet/letters/read_scene.h"
+#include "alphabet/letters/spell_scene.h"
 #include "alphabet/letters/write_scene.h"
 #include "app/showcase_scene.h"
 #include "frame/scene_table.h"
@@ -17,7 +19,9 @@ std::map<std::string, SceneBuilder> LettersBuilders() {
     return {{"InGameScreen", BuildSplashScene},
             {"ModeScene", BuildModeScene},
             {"ReadScene", BuildReadScene},
-            {"WriteScene", BuildWriteScene}};
+            {"WriteScene", BuildWriteScene},
+            {"SpellScene", BuildSpellScene},
+            {"CardMiniScene", BuildCardScene}};
 }
 
 std::map<std::string, SceneBuilder> MemoryBuilders() { return {}; }
