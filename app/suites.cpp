@@ -1,5 +1,7 @@
 #include "app/suites.h"
 
+#include "alphabet/games/match_scene.h"
+#include "alphabet/games/shapes_scene.h"
 #include "alphabet/home/mode_scene.h"
 #include "alphabet/home/splash_scene.h"
 #include "alphabet/letters/read_scene.h"
@@ -15,8 +17,10 @@ namespace {
 // Screens that exist replace the placeholders of the frame's scene tables.
 std::map<std::string, SceneBuilder> LettersBuilders() {
     return {{"InGameScreen", BuildSplashScene},
+            {"MatchObjectScene", BuildMatchObjectScene},
             {"ModeScene", BuildModeScene},
             {"ReadScene", BuildReadScene},
+            {"ShapeMiniScene", BuildShapeMiniScene},
             {"WriteScene", BuildWriteScene}};
 }
 

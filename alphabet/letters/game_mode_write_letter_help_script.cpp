@@ -1,6 +1,6 @@
 #include "alphabet/letters/game_mode_write_letter_help_script.h"
 
-#include "alphabet/letters/demonstration_rows.h"
+#include "alphabet/common/demonstration_rows.h"
 #include "platform/core/random.h"
 
 namespace meadow {

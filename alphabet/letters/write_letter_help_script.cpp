@@ -1,6 +1,6 @@
 #include "alphabet/letters/write_letter_help_script.h"
 
-#include "alphabet/letters/demonstration_rows.h"
+#include "alphabet/common/demonstration_rows.h"
 #include "frame/settings.h"
 #include "platform/core/game_object.h"
 

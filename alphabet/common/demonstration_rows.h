@@ -1,7 +1,7 @@
 #pragma once
-// What the two tracing demonstrations share: the dots of a row (the sprites on active objects in
-// it, the row's own first, then depth first) and the walk that pops them up one after another,
-// stroke after stroke.
+// What the demonstrations share: the dots of a row (the sprites on active objects in it, the row's
+// own first, then depth first) and the walk that pops them up one after another, stroke after
+// stroke.
 
 #include <vector>
 
@@ -24,5 +24,9 @@ void HideRowDots(const std::vector<Ref<GameObject>>& rows);
 // Each row's dots in turn, 0.2 s apart, the first and last of a row at full size and the ones
 // between at `middleScale`; 0.8 s after the last dot of each row.
 Routine ShowRowDots(std::vector<Ref<GameObject>> rows, float middleScale);
+
+// Lays a row's dots evenly on the straight path between two world points, the first dot on `from`
+// and the last on `to`.
+void SpreadRowDots(GameObject& row, Vec3 from, Vec3 to);
 
 }  // namespace meadow
