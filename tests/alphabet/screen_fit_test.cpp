@@ -29,7 +29,7 @@ bool Inside(const Rect& r, const Rect& screen) {
            r.y + r.height <= screen.y + screen.height + slack;
 }
 
-float Overlap(const Rect& a, const Rect& b) {
+float OverlapDepth(const Rect& a, const Rect& b) {
     const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
     const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
     return std::min(w, h);
@@ -88,6 +88,8 @@ std::vector<FitCase> FitCases() {
         cases.push_back({"InGameScreen", 1, pixels});
         cases.push_back({"ModeScene", 1, pixels});
         cases.push_back({"ReadScene", 7.5, pixels});
+        cases.push_back({"ShapeMiniScene", 6.2, pixels});
+        cases.push_back({"MatchObjectScene", 1.5, pixels});
     }
     return cases;
 }
@@ -112,7 +114,7 @@ TEST_P(ScreenFit, EveryButtonAndTextIsOnTheScreenAndButtonsDoNotOverlap) {
             const Box& a = shown.targets[i];
             const Box& b = shown.targets[j];
             if (Related(a.object, b.object)) continue;
-            EXPECT_LE(Overlap(a.rect, b.rect), tolerance) << a.name << " overlaps " << b.name;
+            EXPECT_LE(OverlapDepth(a.rect, b.rect), tolerance) << a.name << " overlaps " << b.name;
         }
 }
 
