@@ -6,10 +6,14 @@
 namespace meadow {
 
 void ThoughtPopUpScript::Update() {
-    fDelay -= gameObject().world().time().deltaTime();
-    if (fDelay > 0) return;
-    ChangeIcon();
-    fDelay = kIconSeconds;
+    World& world = gameObject().world();
+    fDelay -= world.time().deltaTime();
+    if (fDelay <= 0) {
+        ChangeIcon();
+        fDelay = kIconSeconds;
+    }
+    // A window that sleeps while nothing moves wakes for the next icon.
+    world.RequestWakeAfter(fDelay);
 }
 
 void ThoughtPopUpScript::ChangeIcon() {

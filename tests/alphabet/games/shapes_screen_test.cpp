@@ -92,6 +92,11 @@ TEST(ShapesScreen, TheBubbleShowsAtSixSecondsAndMovesOnToTheNextShapeEveryTwoSec
     EXPECT_FALSE(game.d.IsActive("ThoughtBubble/Message"));
     const std::vector<std::string> cycle = {"Equilateraltriangle", "Circle", "Rectangle", "RegularHexagon", "Squre",
                                             "Equilateraltriangle"};
+    // A window that sleeps while nothing moves is woken for the next icon.
+    game.AdvanceTo(kFirstBubble + 0.5);
+    EXPECT_LE(game.d.world().SecondsUntilWake(), game.screen().thoughtPopUpScript->fDelay + 1e-3);
+    EXPECT_GT(game.d.world().SecondsUntilWake(), 1.0);
+
     // The bubble counts its 2 s down frame by frame: each change lands within a frame of its time.
     for (std::size_t i = 0; i < cycle.size(); ++i) {
         SCOPED_TRACE(i);
