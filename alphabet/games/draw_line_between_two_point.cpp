@@ -100,18 +100,20 @@ void DrawLineBetweenTwoPoint::Update() {
     if (!isDrawEnable || Settings::get().isPauseScreenOpen) return;
     const Input& input = gameObject().world().input();
     if (input.GetPointerUp()) {
-        isMousePressed = false;
-        CheckObjectMacthing();
+        EndAttempt();
         return;
     }
     if (!isMousePressed) return;
-    // Leaving the drawing area ends the attempt as lifting the finger does.
     if (IsOutOfBound(input.pointerPosition())) {
-        isMousePressed = false;
-        CheckObjectMacthing();
+        EndAttempt();
         return;
     }
     FollowFinger(input.pointerPosition());
+}
+
+void DrawLineBetweenTwoPoint::EndAttempt() {
+    isMousePressed = false;
+    if (isDrawEnable) CheckObjectMacthing();
 }
 
 void DrawLineBetweenTwoPoint::FollowFinger(Vec2 pointer) {

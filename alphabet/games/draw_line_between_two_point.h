@@ -3,7 +3,7 @@
 // centre that follows the finger (a rubber band); the next tile touched ends the attempt: a right
 // pair (the same letter in the other case) keeps its line between the two centres, says the letter
 // and bursts into stars on both tiles; anything else takes the line away and frees the tiles. So
-// does lifting the finger before a second tile, and leaving the drawing area.
+// does lifting the finger before a second tile, leaving the drawing area, and the pause screen.
 //
 // The drawing area: 0.6 of m_UIPanel's width and height either side of this object's origin.
 
@@ -63,6 +63,8 @@ public:
     bool IsOutOfBound(Vec2 screenPosition) const;
     void CreatAndInitLineRenderer();
     void CheckObjectMacthing();
+    // Ends the attempt in progress as lifting the finger does: its line goes, its tile is freed.
+    void EndAttempt();
     void ReSet();
     void ParticalEffect(GameObject& tile);
 

@@ -11,8 +11,8 @@
 //     Wrong, lifted before a second tile, or out of the drawing area: the line goes.
 //  5. fourth pair: +1 s a praise clip; +2 s the lines and tiles gone and the next four letters
 //     laid out 0.5 s later, growing as in 1. After six sets the letters are shuffled again.
-//  Pause button or back key: the pause screen, nothing reacts under it; resume, or exit to
-//  "ModeScene" after 0.1 s.
+//  Pause button or back key: the pause screen (a line being drawn goes), nothing reacts under it;
+//  resume, or exit to "ModeScene" after 0.1 s.
 #include "alphabet/games/match_screen.h"
 
 #include <algorithm>
@@ -174,7 +174,9 @@ Routine ObjectMatchingScript::ReDrawAlphabet() {
     DrawMatch();
 }
 
+// A line being drawn goes with the pause: the finger lifted under the screen is never seen.
 void ObjectMatchingScript::OpenPause() {
+    if (_DrawLineBetweenTwoPoint) _DrawLineBetweenTwoPoint->EndAttempt();
     Show(m_ExitScreen, true);
     Settings::get().isPauseScreenOpen = true;
 }

@@ -347,6 +347,30 @@ TEST(MatchScreen, NothingReactsUnderThePauseScreen) {
     EXPECT_EQ(d.world().sceneName(), "ModeScene");
 }
 
+// The finger is lifted while the pause screen shows; after it no line hangs from the tile, and a
+// tap on the partner is no pair.
+TEST(MatchScreen, APauseInTheMiddleOfALineEndsIt) {
+    MatchGame game;
+    Driver& d = game.d;
+    game.AdvanceTo(kFirstLayout + kGrownAfterLayout + kMatchSlack);
+    const int a = 0, pa = game.PartnerOf(0);
+    d.Press(game.PointOf(a));
+    d.Move(game.PointOf(a) + Vec2{0, -120});
+    ASSERT_EQ(game.LinesDrawn(), 1);
+    d.Back();
+    d.Release();
+    d.Back();
+    d.Frames(1);
+    EXPECT_FALSE(d.IsActive("ExitScreen"));
+    EXPECT_EQ(game.LinesDrawn(), 0);
+    EXPECT_FALSE(game.drawer().isDrawEnable);
+    EXPECT_FALSE(game.Used(a));
+    ASSERT_TRUE(d.Tap(MatchGame::Tile(pa)));
+    d.Frames(1);
+    EXPECT_EQ(game.drawer().iCorrectCount, 0);
+    EXPECT_EQ(game.LinesDrawn(), 0);
+}
+
 // From the first top tile to its partner: 2 s after the layout, a dot every 0.2 s, 0.8 s after the
 // row, held 2 s, hidden 2 s, again; gone for good with the first right pair.
 TEST(MatchScreen, TheDemonstrationDrawsThePathOfTheFirstPairUntilAPairIsMade) {
