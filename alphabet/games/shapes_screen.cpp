@@ -55,6 +55,7 @@ constexpr const char* kCardNamePrefix = "100";
 
 // Waits and tweens, in the order of the timeline.
 constexpr float kFirstWalkDelay = 0.5f;
+constexpr float kLaterWalkDelay = 0;
 constexpr float kWalkInSeconds = 1.5f;
 constexpr float kGapOpensAfter = 0.5f;
 constexpr float kGapSeconds = 0.8f;
@@ -68,6 +69,8 @@ constexpr float kWalkOffSeconds = 2;
 constexpr float kRowClearDelay = 1;
 constexpr float kRowSpinSeconds = 0.5f;
 constexpr float kIconBackAfter = 1;
+constexpr float kNextQuestionDelay = 0;
+constexpr float kResultDelay = 0;
 constexpr float kToMenuDelay = 0.1f;
 
 // The hero's marks, as parts of w.
@@ -278,9 +281,9 @@ Routine ShapeSceneScript::HeroMoveToEnd(float delay, Vec3 position) {
     co_await Wait(kWalkOffSeconds);
 
     if (iCurrentQusCount < MAX_QUS_OUNT)
-        StartRoutine(NextQusGenrating(0));
+        StartRoutine(NextQusGenrating(kNextQuestionDelay));
     else
-        StartRoutine(ExitButtonOnTap(0));
+        StartRoutine(ExitButtonOnTap(kResultDelay));
 }
 
 Routine ShapeSceneScript::DeletObject(float delay) {
@@ -301,7 +304,7 @@ Routine ShapeSceneScript::NextQusGenrating(float delay) {
     if (m_AttachedObject) gameObject().world().Destroy(m_AttachedObject.Get());
     SetScaleAtOnce(m_LeftBG, kGapClosed);
     SetScaleAtOnce(m_RightBG, kGapClosed);
-    StartRoutine(HeroMoveFromStart(0));
+    StartRoutine(HeroMoveFromStart(kLaterWalkDelay));
 }
 
 Routine ShapeSceneScript::ExitButtonOnTap(float delay) {

@@ -15,6 +15,7 @@
 #include "platform/core/clock.h"
 #include "platform/render/line_renderer.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/ui_root.h"
 #include "tests/alphabet/games/match_game.h"
 #include "tests/alphabet/letters_driver.h"
@@ -42,6 +43,8 @@ TEST(MatchScreen, OpensWithItsClipsAndGrowsTheEightTilesOneAfterAnother) {
     EXPECT_NE(d.Find("LoopBGSoundManager"), nullptr);
     EXPECT_EQ(*d.LocalPosition("MatchGrid"), (Vec3{0, -60, 0}));
     EXPECT_FLOAT_EQ(d.Find("MatchGrid")->GetComponent<Grid>()->cellHeight, 350);
+    EXPECT_FLOAT_EQ(game.drawer().m_UIPanel->bottomAnchor.absolute, 40);
+    EXPECT_FLOAT_EQ(game.drawer().m_UIPanel->topAnchor.absolute, -100);
 
     game.AdvanceTo(kFirstLayout - kMatchSlack);
     EXPECT_EQ(d.Find(MatchGame::Tile(0)), nullptr);
