@@ -1,6 +1,8 @@
 #include "app/suites.h"
 
 #include "alphabet/games/card_scene.h"
+#include "alphabet/games/match_scene.h"
+#include "alphabet/games/shapes_scene.h"
 #include "alphabet/home/mode_scene.h"
 #include "alphabet/home/splash_scene.h"
 #include "alphabet/letters/read_scene.h"
@@ -17,11 +19,13 @@ namespace {
 // Screens that exist replace the placeholders of the frame's scene tables.
 std::map<std::string, SceneBuilder> LettersBuilders() {
     return {{"InGameScreen", BuildSplashScene},
+            {"MatchObjectScene", BuildMatchObjectScene},
             {"ModeScene", BuildModeScene},
             {"ReadScene", BuildReadScene},
             {"WriteScene", BuildWriteScene},
             {"SpellScene", BuildSpellScene},
-            {"CardMiniScene", BuildCardScene}};
+            {"CardMiniScene", BuildCardScene},
+            {"ShapeMiniScene", BuildShapeMiniScene}};
 }
 
 std::map<std::string, SceneBuilder> MemoryBuilders() { return {}; }

@@ -1,6 +1,8 @@
 #pragma once
 // Placed in a scene: subscribes its handler to its message types when the scene starts, and
 // unsubscribes it when destroyed (so a finished scene's handlers hear nothing more).
+//
+//   Subscribe(tile, *tile.AddComponent<MyMatchTriggerScript>(), {GameMessageType::OBJECT_MATCH_TOUCH_FALSE});
 
 #include <memory>
 #include <vector>
@@ -20,5 +22,8 @@ public:
 private:
     std::shared_ptr<MessageSubscriber> m_subscriber;
 };
+
+// Adds a controller to `on` that subscribes `handler` to `types`.
+MessageSubscriberController& Subscribe(GameObject& on, MessageHandler& handler, std::vector<GameMessageType> types);
 
 }  // namespace meadow

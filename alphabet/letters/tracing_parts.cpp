@@ -14,12 +14,6 @@ namespace {
 constexpr Vec2 kStarSize{100, 100};
 constexpr Vec2 kCrayonSize{64, 180};
 
-void Subscribe(GameObject& on, MessageHandler& handler, std::vector<GameMessageType> types) {
-    auto* controller = on.AddComponent<MessageSubscriberController>();
-    controller->MessageTypes = std::move(types);
-    controller->Handler = &handler;
-}
-
 }  // namespace
 
 GameObject& AddCheckpointGroup(GameObject& parent, const std::string& name, const std::vector<CheckpointSpot>& spots,

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "alphabet/letters/demonstration_rows.h"
+#include "alphabet/common/demonstration_rows.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"

@@ -1,16 +1,17 @@
 #pragma once
-// On an overlay: while the overlay shows, `target` is hidden, and it shows again when the overlay
-// closes. For what is drawn above all the UI (a child's crayon strokes), which no panel covers.
+// Lines and effects on the "foreground" layer draw above every panel. Put this on an overlay (a
+// pause or exit panel) to hide such an object while the overlay shows, and show it again after.
 //
 //   pause.panel->AddComponent<HideWhileShown>()->target = &strokes;
 
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace meadow {
 
 class HideWhileShown : public Component {
 public:
-    GameObject* target = nullptr;
+    Ref<GameObject> target;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -88,6 +88,8 @@ std::vector<FitCase> FitCases() {
         cases.push_back({"InGameScreen", 1, pixels});
         cases.push_back({"ModeScene", 1, pixels});
         cases.push_back({"ReadScene", 7.5, pixels});
+        cases.push_back({"ShapeMiniScene", 6.2, pixels});
+        cases.push_back({"MatchObjectScene", 1.5, pixels});
     }
     return cases;
 }

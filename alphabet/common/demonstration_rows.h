@@ -1,5 +1,5 @@
 #pragma once
-// What the two tracing demonstrations share: the dots of a row (the sprites on active objects in
+// What the demonstrations share: the dots of a row (the sprites on active objects in
 // it, the row's own first, then depth first) and the one loop that plays them: hide every dot,
 // wait, pop the dots up one after another along each stroke, stroke after stroke, hold the
 // finished letter, hide it, and again.
@@ -36,5 +36,9 @@ void HideRowDots(const std::vector<Ref<GameObject>>& rows);
 // with 0.8 s after each row; then the same again after the loop's hold and pause, for as long as
 // the component that started it runs it.
 Routine PlayDemonstration(std::vector<Ref<GameObject>> rows, DemonstrationLoop loop, float hideDelay, float startDelay);
+
+// Lays a row's dots evenly on the straight path between two world points, the first dot on `from`
+// and the last on `to`.
+void SpreadRowDots(GameObject& row, Vec3 from, Vec3 to);
 
 }  // namespace meadow

@@ -1,4 +1,4 @@
-#include "alphabet/letters/demonstration_rows.h"
+#include "alphabet/common/demonstration_rows.h"
 
 #include "platform/ui/sprite.h"
 
@@ -40,6 +40,18 @@ Routine PlayDemonstration(std::vector<Ref<GameObject>> rows, DemonstrationLoop l
         co_await ShowRowDots(rows, loop.middleScale);
         hideDelay = loop.holdSeconds;
         startDelay = loop.pauseSeconds;
+    }
+}
+
+void SpreadRowDots(GameObject& row, Vec3 from, Vec3 to) {
+    const std::vector<Sprite*> dots = RowDots(row);
+    if (dots.empty()) return;
+    const float last = static_cast<float>(dots.size() > 1 ? dots.size() - 1 : 1);
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const Vec3 at = Vec3::Lerp(from, to, static_cast<float>(i) / last);
+        Transform& dot = dots[i]->transform();
+        Transform* parent = dot.parent();
+        dot.SetLocalPosition(parent ? parent->InverseTransformPoint(at) : at);
     }
 }
 
