@@ -1,5 +1,11 @@
 #include "alphabet/home/detail_screen.h"
 
+// What a grown-up sees and hears on a report:
+//  1. At once: the title, a line that says what the list is for, and the list, scrolled to its top.
+//  2. A tap on a box: the tap sound, and the tick and the record's flag change at once.
+//  3. A tap that would leave too few records on: the tap sound, the box shakes for 0.4 s, and the
+//     reason shows in place of the line for 3 s.
+
 #include "frame/kit/controller_helpers.h"
 #include "frame/kit/scroll_view.h"
 #include "alphabet/home/read_row.h"
@@ -20,6 +26,8 @@ constexpr int kWriteRowWidth = 190 - 10;
 constexpr int kWriteRowHeight = 110;
 constexpr int kSpellRowWidth = 300 - 10;
 constexpr int kSpellRowHeight = 100;
+
+// The wait of the timeline above (the shake's is the kit's).
 constexpr float kHintSeconds = 3;
 constexpr const char* kRestoreMessage = "RestoreMessage";
 

@@ -115,31 +115,41 @@ Template ReadRowTemplate() {
             }};
 }
 
-Template WriteRowTemplate() {
-    return {"WriteRow", [](GameObject& row) {
-                auto* script = row.AddComponent<WriteRowScript>();
+// The write and spell rows: the row's background, a label and the record's check box.
+struct CheckRowLayout {
+    const char* name;
+    const char* labelName;
+    Vec3 labelAt;
+    float textSize;
+    Pivot labelPivot;
+    Vec3 boxAt;
+};
+
+template <class Row>
+Template CheckRowTemplate(CheckRowLayout layout, Label* Row::*label) {
+    return {layout.name, [layout, label](GameObject& row) {
+                auto* script = row.AddComponent<Row>();
                 script->m_Bg = &AddRowBackground(row);
                 script->BoxColl = row.GetComponent<BoxCollider>();
-                script->m_lbl_Readletter = &AddLabel(row, "Letter", "", kWriteTextSize, look::kInk, kWriteLabelAt,
-                                                     look::kContentDepth + 1);
-                Box box = AddCheckBox(row, kWriteBoxAt, kRowBoxSize);
+                Label& text = AddLabel(row, layout.labelName, "", layout.textSize, look::kInk, layout.labelAt,
+                                       look::kContentDepth + 1);
+                text.pivot = layout.labelPivot;
+                script->*label = &text;
+                Box box = AddCheckBox(row, layout.boxAt, kRowBoxSize);
                 script->m_RowBoxButton = box.button;
                 script->m_RowTickmark = box.tick;
             }};
 }
 
+Template WriteRowTemplate() {
+    return CheckRowTemplate<WriteRowScript>(
+        {"WriteRow", "Letter", kWriteLabelAt, kWriteTextSize, Pivot::Center, kWriteBoxAt},
+        &WriteRowScript::m_lbl_Readletter);
+}
+
 Template SpellRowTemplate() {
-    return {"SpellRow", [](GameObject& row) {
-                auto* script = row.AddComponent<SpellRowScript>();
-                script->m_Bg = &AddRowBackground(row);
-                script->BoxColl = row.GetComponent<BoxCollider>();
-                script->m_lbl_Letter = &AddLabel(row, "Word", "", look::kTextSize, look::kInk, kSpellLabelAt,
-                                                 look::kContentDepth + 1);
-                script->m_lbl_Letter->pivot = Pivot::Left;
-                Box box = AddCheckBox(row, kSpellBoxAt, kRowBoxSize);
-                script->m_RowBoxButton = box.button;
-                script->m_RowTickmark = box.tick;
-            }};
+    return CheckRowTemplate<SpellRowScript>(
+        {"SpellRow", "Word", kSpellLabelAt, look::kTextSize, Pivot::Left, kSpellBoxAt}, &SpellRowScript::m_lbl_Letter);
 }
 
 struct List {
