@@ -76,14 +76,14 @@ void ModeSceenScript::BindTap(GameObject* button, void (ModeSceenScript::*handle
 
 GameObject* ModeSceenScript::HintedButton() const {
     const Settings& s = Settings::get();
-    if (!s.bTapOnReadButton) return m_ReadButton;
-    if (!s.bTapOnBigWriteButton) return m_WriteUpperButton;
-    if (!s.bTapOnSmallWriteButton) return m_WriteLowerButton;
-    if (!s.bTapOnSpellButton && Shown(m_SpellButton)) return m_SpellButton;
-    if (!s.bTapOnCardButton) return m_CardScene;
-    if (!s.bTapOnMatchButton) return m_MatchObjectButton;
-    if (!s.bTapOnBoardButton && Shown(m_BlackBoardButton)) return m_BlackBoardButton;
-    if (!s.bTapOnAutoPlayButton) return m_AutoPlayButton;
+    if (Untried(s.bTapOnReadButton, m_ReadButton)) return m_ReadButton;
+    if (Untried(s.bTapOnBigWriteButton, m_WriteUpperButton)) return m_WriteUpperButton;
+    if (Untried(s.bTapOnSmallWriteButton, m_WriteLowerButton)) return m_WriteLowerButton;
+    if (Untried(s.bTapOnSpellButton, m_SpellButton) && Shown(m_SpellButton)) return m_SpellButton;
+    if (Untried(s.bTapOnCardButton, m_CardScene)) return m_CardScene;
+    if (Untried(s.bTapOnMatchButton, m_MatchObjectButton)) return m_MatchObjectButton;
+    if (Untried(s.bTapOnBoardButton, m_BlackBoardButton) && Shown(m_BlackBoardButton)) return m_BlackBoardButton;
+    if (Untried(s.bTapOnAutoPlayButton, m_AutoPlayButton)) return m_AutoPlayButton;
     return nullptr;
 }
 

@@ -4,8 +4,8 @@
 //  1. 0 s      The play button, the parent-section button and the sample-clip button are there.
 //  2. 0.2 s    (and one frame more) The logo appears.
 //  3. 0.4 s    The music button and the more-apps button appear, and the hint starts on the play
-//              button until it has been tapped in this run, then on the more-apps button until
-//              it has been opened.
+//              button until it has been tapped in this run. The more-apps button opens only
+//              for a grown-up's hold, so it counts as tried and gets no hint.
 //  4. The hint: the finger sits on the button, clear, for 2 s, fades in over 1 s, pulses for 3 s,
 //     fades out over 1 s; 5 s later it comes back on the same button, until the child leaves.
 // Taps: play: the tap sound, and the menu 0.3 s later. Music: the tap sound; the stored music
@@ -101,9 +101,9 @@ Routine SplashSceneScript::IntroSequence() {
     Show(m_SoundButton, true);
     Show(m_MoreButton, true);
     const Settings& settings = Settings::get();
-    if (!settings.bTapOnPlayButton)
+    if (Untried(settings.bTapOnPlayButton, m_PlayButton))
         StartRoutine(PlayFingerAnim(kFirstFingerDelay, m_PlayButton));
-    else if (!settings.bTapOnMoreButton)
+    else if (Untried(settings.bTapOnMoreButton, m_MoreButton))
         StartRoutine(PlayFingerAnim(kFirstFingerDelay, m_MoreButton));
 }
 

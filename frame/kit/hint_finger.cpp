@@ -63,6 +63,8 @@ Routine LoopFinger(Ref<GameObject> finger, Ref<GameObject> goParent, FingerPose 
     }
 }
 
-bool ChildMayTap(const GameObject* button) { return button && !button->GetComponent<GrownUpHold>(); }
+bool Untried(bool tapped, const GameObject* button) {
+    return !tapped && !(button && button->GetComponent<GrownUpHold>());
+}
 
 }  // namespace meadow

@@ -6,8 +6,8 @@
 //       return LoopFinger(m_FingerPoint, GoParent, kFingerPose, {.first = delay, .repeat = 8});
 //   }
 //
-// Hints are for the child: a grown-up button (one behind the grown-up hold) counts as already
-// tried, so a screen choosing its hint skips it (ChildMayTap).
+// Hints are for the child: a screen choosing its hint asks Untried, for which a grown-up button
+// (one behind the grown-up hold) counts as tried already.
 
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -37,7 +37,8 @@ struct FingerWaits {
 // `goParent`, later rounds leave it where it is. Tapping the button does not stop it.
 Routine LoopFinger(Ref<GameObject> finger, Ref<GameObject> goParent, FingerPose pose, FingerWaits waits);
 
-// False for a button a child cannot use by a tap (it opens only after a grown-up's hold).
-bool ChildMayTap(const GameObject* button);
+// Whether a hint may still invite the child to `button`: it was not tapped in this run, and it is
+// not a grown-up button, which a child's tap cannot open.
+bool Untried(bool tapped, const GameObject* button);
 
 }  // namespace meadow
