@@ -4,6 +4,7 @@
 #include "alphabet/home/splash_scene.h"
 #include "alphabet/letters/read_scene.h"
 #include "alphabet/letters/write_scene.h"
+#include "app/placeholder_scene.h"
 #include "app/showcase_scene.h"
 #include "frame/scene_table.h"
 #include "platform/io/resources.h"
@@ -22,6 +23,28 @@ std::map<std::string, SceneBuilder> LettersBuilders() {
 
 std::map<std::string, SceneBuilder> MemoryBuilders() { return {}; }
 
+// Where the way out of a screen not built yet leads: the letters suite's screens go back to its
+// menu (the menu to its home); the memory suite's to its home. A suite's home asks whether to quit.
+PlaceholderMaker LettersPlaceholders() {
+    return [](const std::string& name) {
+        const std::string& home = FirstScene(Suite::Letters);
+        const std::string backTo = name == home ? "" : name == "ModeScene" ? home : "ModeScene";
+        return PlaceholderScene(name, {.backTo = backTo,
+                                       .leaveDelay = 0.1f,
+                                       .tapSound = "Sounds/onec/ButtonTap",
+                                       .background = "Textures/BG_Menu"});
+    };
+}
+
+PlaceholderMaker MemoryPlaceholders() {
+    return [](const std::string& name) {
+        const std::string& home = FirstScene(Suite::Memory);
+        return PlaceholderScene(name, {.backTo = name == home ? "" : home,
+                                       .leaveDelay = 0.3f,
+                                       .background = "Textures/BG_Memory"});
+    };
+}
+
 // What every scene of both suites shares: the showcase, and effect templates named by resource path.
 void RegisterCommon(World& world) {
     world.RegisterScene(kShowcaseScene, BuildShowcaseScene);
@@ -31,12 +54,12 @@ void RegisterCommon(World& world) {
 }  // namespace
 
 void RegisterLettersSuite(World& world) {
-    RegisterSuiteScenes(world, Suite::Letters, LettersBuilders());
+    RegisterSuiteScenes(world, Suite::Letters, LettersBuilders(), LettersPlaceholders());
     RegisterCommon(world);
 }
 
 void RegisterMemorySuite(World& world) {
-    RegisterSuiteScenes(world, Suite::Memory, MemoryBuilders());
+    RegisterSuiteScenes(world, Suite::Memory, MemoryBuilders(), MemoryPlaceholders());
     RegisterCommon(world);
 }
 

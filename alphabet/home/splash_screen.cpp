@@ -16,6 +16,7 @@
 #include "frame/kit/controller_helpers.h"
 #include "frame/kit/grown_up_hold.h"
 #include "frame/kit/hint_finger.h"
+#include "frame/kit/quit_question.h"
 #include "alphabet/home/parent_section.h"
 #include "alphabet/home/sample_clip.h"
 #include "frame/back_key.h"
@@ -161,13 +162,7 @@ void SplashSceneScript::LoadSound() {
 
 void SplashSceneScript::Update() {
     if (Shown(m_ParentSectionContainer) || Shown(m_DetailScreen)) return;
-    if (BackKeyDown(gameObject().world())) AskToQuit();
-}
-
-void SplashSceneScript::AskToQuit() {
-    Services::Shared().ShowAlert("Quit", "Do you want to quit the game?", "Yes", "No", [](std::string pressed) {
-        if (pressed.find("Yes") != std::string::npos) Services::Shared().Quit();
-    });
+    if (BackKeyDown(gameObject().world())) AskToQuitTheGame();
 }
 
 }  // namespace meadow
