@@ -70,7 +70,7 @@ constexpr std::array<ButtonRow, 26> kRoundButtons = {{
     {"Button_Sound_Off", kGrey, "sound_off"},
     {"Button_Music_On", kPurple, "music_on"},
     {"Button_Music_Off", kGrey, "music_off"},
-    {"Button_Speaker", kOrange, "sound_on"},
+    {"Button_Listen", kOrange, "listen"},
     {"Button_Settings", kBlue, "settings"},
     {"Button_Help", kPurple, "help"},
     {"Button_Info", kBlue, "info"},

@@ -68,6 +68,19 @@ TEST(HomeScreen, TheFingerPointsAtPlayUntilItIsTappedAndNeverAtAGrownUpButton) {
     EXPECT_FALSE(Settings::get().bTapOnMoreButton);
 }
 
+// The sample-clip button plays a sound: it wears headphones, not the speaker or the note that
+// the music switch and the sound switches wear.
+TEST(HomeScreen, TheSampleClipButtonSaysListenNotMusicOrSound) {
+    Driver d(LettersAt("InGameScreen"));
+    d.Advance(0.6);
+    EXPECT_EQ(d.SpriteName("LoadSoundButton"), "Button_Listen");
+    for (const char* look : {"Button_Music_On", "Button_Music_Off", "Button_Sound_On", "Button_Sound_Off"}) {
+        EXPECT_NE(d.SpriteName("LoadSoundButton"), look);
+    }
+    EXPECT_NE(d.SpriteName("SoundButton"), d.SpriteName("LoadSoundButton"));
+    EXPECT_NE(d.SpriteName("SoundButton/On"), d.SpriteName("LoadSoundButton"));
+}
+
 TEST(HomeScreen, EveryEntrySetsTheThreeLetterCountersToZero) {
     Driver d(LettersAt("InGameScreen"));
     d.Frames(2);

@@ -37,7 +37,7 @@ std::vector<std::string> FixedSpriteNames() {
     // The generator's names for scenes.
     AddEach(names, "Button_",
             {"Back", "Home", "Pause", "Replay", "Close", "Left", "Right", "Play", "Ok", "Sound_On", "Sound_Off",
-             "Music_On", "Music_Off", "Speaker", "Settings", "Help", "Info", "More", "Parent", "Rate", "Trophy", "Undo",
+             "Music_On", "Music_Off", "Listen", "Settings", "Help", "Info", "More", "Parent", "Rate", "Trophy", "Undo",
              "Loop", "Wipe", "DotLine_On", "DotLine_Off", "Play_Big", "Green", "Orange", "Blue", "Red", "Purple",
              "Yellow"});
     AddEach(names, "Panel_", {"Blue", "Orange", "Green", "Purple"});
