@@ -39,7 +39,7 @@ void ParentSectionManagerScript::Awake() {
     BindTap(m_ReadButton, [this] { ReadButtonOnTap(); });
     BindTap(m_WriteButton, [this] { WriteButtonOnTap(); });
     BindTap(m_SpellButton, [this] { SpellButtonOnTap(); });
-    if (m_lbl_VersionInfo) m_lbl_VersionInfo->SetText("V" + AppVersion + "#" + BuildVersion);
+    if (m_lbl_VersionInfo) m_lbl_VersionInfo->SetText("Version " + AppVersion);
 }
 
 void ParentSectionManagerScript::ShowParentSection() { Show(m_ParentSectionContainer, true); }

@@ -144,6 +144,7 @@ std::vector<SpriteSpec> BuildTable() {
     for (std::size_t i = 0; i < kRowColours.size(); ++i)
         add("Parent", "Report_Read_Row_Bg-" + std::to_string(i), 480, 100, Art::Row, kRowColours[i]);
     add("Parent", "Details_Bg", 900, 560, Art::Panel, kTeal);
+    add("Parent", "Note_Bg", 560, 46, Art::Pill, kYellow.Lighter(0.6));
 
     // Buttons and panels.
     for (const auto& b : kRoundButtons) add("Buttons", b.name, 96, 96, Art::RoundButton, b.colour, b.glyph);
@@ -159,7 +160,7 @@ std::vector<SpriteSpec> BuildTable() {
     add("Panels", "Panel_Blue", 640, 440, Art::Panel, kBlue);
     add("Panels", "Panel_Orange", 640, 440, Art::Panel, kOrange);
     add("Panels", "Panel_Green", 640, 440, Art::Panel, kGreen);
-    add("Panels", "Panel_Purple", 640, 440, Art::Panel, kPurple);
+    add("Panels", "Panel_Purple", 640, 500, Art::Panel, kPurple);
 
     // Menus and logos.
     for (const auto& m : kMenuTiles) add("Menu", m.name, 200, 200, Art::IconTile, m.colour, m.icon, m.caption);

@@ -47,11 +47,11 @@ std::vector<std::string> FixedSpriteNames() {
     AddEach(names, "",
             {"Logo_Alphabet", "Logo_Memory", "Highlighter", "Trace_Dot", "Demo_Dot", "Crayon_Red", "Crayon_Yellow",
              "Crayon_Blue", "Eraser", "Star_On", "Star_Off", "Tick_Mark", "Glow", "Pointer_Arrow", "Marker_Arrow",
-             "Details_Bg", "Chess_Cover", "Dice_Waiting", "Player_Panel_Bg", "Computer_Bg", "Player_Highlighter",
-             "Spot_Card_Face", "Spot_Card_Back", "Spot_Item_Bg", "Timer_Bar", "Timer_Bar_Bg", "Name_Bg", "Count_Bg",
-             "Card_Body", "Thought_Bubble", "Gap_Left", "Gap_Right", "Duster", "Dot_Indicator", "Bracket_Node",
-             "Bracket_Line", "Bracket_Indicator", "Hint_Finger", "Hand_Tap", "Crown", "Lock", "Trophy", "Party",
-             "Balloon", "Robot", "Sparkles"});
+             "Details_Bg", "Note_Bg", "Chess_Cover", "Dice_Waiting", "Player_Panel_Bg", "Computer_Bg",
+             "Player_Highlighter", "Spot_Card_Face", "Spot_Card_Back", "Spot_Item_Bg", "Timer_Bar", "Timer_Bar_Bg",
+             "Name_Bg", "Count_Bg", "Card_Body", "Thought_Bubble", "Gap_Left", "Gap_Right", "Duster", "Dot_Indicator",
+             "Bracket_Node", "Bracket_Line", "Bracket_Indicator", "Hint_Finger", "Hand_Tap", "Crown", "Lock", "Trophy",
+             "Party", "Balloon", "Robot", "Sparkles"});
     for (const char* shape : {"Equilateraltriangle", "Circle", "Rectangle", "RegularHexagon", "Squre"})
         names.push_back(std::string(shape) + "_Outline");
     AddNumbered(names, "hero_walk_0", 1, 4);
