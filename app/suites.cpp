@@ -13,7 +13,7 @@
 namespace meadow {
 namespace {
 
-// Screens that exist replace the placeholders of the frame's scene tables.
+// The screens built so far; every other scene of a suite gets a placeholder (below).
 std::map<std::string, SceneBuilder> LettersBuilders() {
     return {{"InGameScreen", BuildSplashScene},
             {"ModeScene", BuildModeScene},
