@@ -8,6 +8,7 @@
 #include "alphabet/letters/read_scene.h"
 #include "alphabet/letters/spell_scene.h"
 #include "alphabet/letters/write_scene.h"
+#include "app/placeholder_scene.h"
 #include "app/showcase_scene.h"
 #include "frame/scene_table.h"
 #include "platform/io/resources.h"
@@ -16,7 +17,7 @@
 namespace meadow {
 namespace {
 
-// Screens that exist replace the placeholders of the frame's scene tables.
+// The screens built so far; every other scene of a suite gets a placeholder (below).
 std::map<std::string, SceneBuilder> LettersBuilders() {
     return {{"InGameScreen", BuildSplashScene},
             {"MatchObjectScene", BuildMatchObjectScene},
@@ -38,13 +39,35 @@ void RegisterCommon(World& world) {
 
 }  // namespace
 
+// Where the way out of a screen not built yet leads: the letters suite's screens go back to its
+// menu (the menu to its home); the memory suite's to its home. A suite's home asks whether to quit.
+PlaceholderMaker LettersPlaceholders() {
+    return [](const std::string& name) {
+        const std::string& home = FirstScene(Suite::Letters);
+        const std::string backTo = name == home ? "" : name == "ModeScene" ? home : "ModeScene";
+        return PlaceholderScene(name, {.backTo = backTo,
+                                       .leaveDelay = 0.1f,
+                                       .tapSound = "Sounds/onec/ButtonTap",
+                                       .background = "Textures/BG_Menu"});
+    };
+}
+
+PlaceholderMaker MemoryPlaceholders() {
+    return [](const std::string& name) {
+        const std::string& home = FirstScene(Suite::Memory);
+        return PlaceholderScene(name, {.backTo = name == home ? "" : home,
+                                       .leaveDelay = 0.3f,
+                                       .background = "Textures/BG_Memory"});
+    };
+}
+
 void RegisterLettersSuite(World& world) {
-    RegisterSuiteScenes(world, Suite::Letters, LettersBuilders());
+    RegisterSuiteScenes(world, Suite::Letters, LettersBuilders(), LettersPlaceholders());
     RegisterCommon(world);
 }
 
 void RegisterMemorySuite(World& world) {
-    RegisterSuiteScenes(world, Suite::Memory, MemoryBuilders());
+    RegisterSuiteScenes(world, Suite::Memory, MemoryBuilders(), MemoryPlaceholders());
     RegisterCommon(world);
 }
 

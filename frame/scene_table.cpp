@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "platform/io/log.h"
-#include "platform/ui/label.h"
-#include "platform/ui/ui_root.h"
 
 namespace meadow {
 
@@ -18,23 +16,17 @@ const std::vector<std::string>& SceneNames(Suite suite) {
 
 const std::string& FirstScene(Suite suite) { return SceneNames(suite).front(); }
 
-void RegisterSuiteScenes(World& world, Suite suite, const std::map<std::string, SceneBuilder>& builders) {
+void RegisterSuiteScenes(World& world, Suite suite, const std::map<std::string, SceneBuilder>& builders,
+                         const PlaceholderMaker& placeholder) {
     const auto& names = SceneNames(suite);
     for (const auto& [name, builder] : builders)
         if (std::find(names.begin(), names.end(), name) == names.end())
             log::Warning("scene \"" + name + "\" is not a scene of this suite; not registered");
     for (const std::string& name : names) {
         const auto found = builders.find(name);
-        world.RegisterScene(name, found != builders.end() ? found->second : PlaceholderScene(name));
+        world.RegisterScene(name, found != builders.end() ? found->second : placeholder(name));
     }
     world.SetFirstScene(FirstScene(suite));
-}
-
-SceneBuilder PlaceholderScene(std::string sceneName) {
-    return [sceneName](World& world) {
-        UIRoot& root = MakeUIRoot(world);
-        root.gameObject().AddChild(sceneName).AddComponent<Label>()->SetText(sceneName);
-    };
 }
 
 }  // namespace meadow

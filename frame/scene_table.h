@@ -3,6 +3,7 @@
 // alphabet home in the letters suite and the card-spotting match in the memory suite: each suite
 // registers only its own table, so within a suite every load of a name reaches that suite's screen.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,12 +19,13 @@ enum class Suite { Letters, Memory };
 const std::vector<std::string>& SceneNames(Suite suite);
 const std::string& FirstScene(Suite suite);
 
-// Registers every scene of the suite: with its builder from `builders` when there is one, else with
-// a placeholder that shows the scene's name; the suite's first scene becomes the world's. A builder
-// for a name outside the suite is logged and left out.
-void RegisterSuiteScenes(World& world, Suite suite, const std::map<std::string, SceneBuilder>& builders = {});
+// The stand-in for a scene whose screen is not built yet.
+using PlaceholderMaker = std::function<SceneBuilder(const std::string& sceneName)>;
 
-// A scene that shows its own name (a label named after the scene), until the real screen exists.
-SceneBuilder PlaceholderScene(std::string sceneName);
+// Registers every scene of the suite: with its builder from `builders` when there is one, else with
+// the placeholder `placeholder` makes for it. A builder for a name outside the suite is logged and
+// left out. The suite's first scene becomes the world's.
+void RegisterSuiteScenes(World& world, Suite suite, const std::map<std::string, SceneBuilder>& builders,
+                         const PlaceholderMaker& placeholder);
 
 }  // namespace meadow

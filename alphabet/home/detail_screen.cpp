@@ -1,5 +1,11 @@
 #include "alphabet/home/detail_screen.h"
 
+// What a grown-up sees and hears on a report:
+//  1. At once: the title, a line that says what the list is for, and the list, scrolled to its top.
+//  2. A tap on a box: the tap sound, and the tick and the record's flag change at once.
+//  3. A tap that would leave too few records on: the tap sound, the box shakes for 0.4 s, and a
+//     note of why shows over the line for 3 s.
+
 #include "frame/kit/controller_helpers.h"
 #include "frame/kit/scroll_view.h"
 #include "alphabet/home/read_row.h"
@@ -13,15 +19,27 @@
 namespace meadow {
 namespace {
 
-// Rows stay inside the background's shadow and border.
-constexpr int kReadRowMargin = 120;
+// Read rows are the report's width less this, so that they fill its list.
+constexpr int kReadRowMargin = 160;
 constexpr int kReadRowHeight = 100;
 constexpr int kWriteRowWidth = 190 - 10;
 constexpr int kWriteRowHeight = 110;
 constexpr int kSpellRowWidth = 300 - 10;
 constexpr int kSpellRowHeight = 100;
-constexpr float kHintSeconds = 3;
-constexpr const char* kRestoreMessage = "RestoreMessage";
+
+// The wait of the timeline above (the shake's is the kit's).
+constexpr float kRefusalNoteSeconds = 3;
+constexpr const char* kHideRefusal = "HideRefusal";
+
+struct ReportText {
+    const char* header;
+    const char* message;
+};
+
+// What each report is, in plain words for a parent.
+constexpr ReportText kReadText{"READ", "Tick the letters and words your child will read."};
+constexpr ReportText kWriteText{"WRITE", "Tick the letters your child will write."};
+constexpr ReportText kSpellText{"SPELL", "Tick the words your child will spell."};
 
 // One row per record of the list, all of them, visible or not, in catalogue order.
 template <class Row, class Records>
@@ -60,27 +78,24 @@ void DetailScript::ShowReportCard(int i) {
     ShowKind(m_Read_ScrollViewPanel_p4, m_Read_ScrollBar, true);
     ShowKind(m_Write_ScrollViewPanel_p4, m_Write_ScrollBar, true);
     ShowKind(m_Spell_ScrollViewPanel_p4, m_Spell_ScrollBar, true);
-    std::string header;
+    ReportText text{};
     switch (i) {
         case kRead:
-            header = "READ";
-            m_message = "You can enable and disable the read letter";
+            text = kReadText;
             ShowKind(m_Write_ScrollViewPanel_p4, m_Write_ScrollBar, false);
             ShowKind(m_Spell_ScrollViewPanel_p4, m_Spell_ScrollBar, false);
             if (isDrawReadSection) DrawReadSection();
             isDrawReadSection = false;
             break;
         case kWrite:
-            header = "WRITE";
-            m_message = "You can enable and disable the write letter";
+            text = kWriteText;
             ShowKind(m_Read_ScrollViewPanel_p4, m_Read_ScrollBar, false);
             ShowKind(m_Spell_ScrollViewPanel_p4, m_Spell_ScrollBar, false);
             if (isDrawWriteSection) DrawWriteSection();
             isDrawWriteSection = false;
             break;
         case kSpell:
-            header = "SPELL";
-            m_message = "You can enable and disable the spell the object";
+            text = kSpellText;
             ShowKind(m_Read_ScrollViewPanel_p4, m_Read_ScrollBar, false);
             ShowKind(m_Write_ScrollViewPanel_p4, m_Write_ScrollBar, false);
             if (isDrawSpellSection) DrawSpellSection();
@@ -89,9 +104,9 @@ void DetailScript::ShowReportCard(int i) {
         default:
             return;
     }
-    CancelInvoke(kRestoreMessage);
-    if (lbl_Header) lbl_Header->SetText(header);
-    if (lbl_Msg) lbl_Msg->SetText(m_message);
+    ShowRefusal(false);
+    if (lbl_Header) lbl_Header->SetText(text.header);
+    if (lbl_Msg) lbl_Msg->SetText(text.message);
 }
 
 void DetailScript::DrawReadSection() {
@@ -114,11 +129,15 @@ void DetailScript::DrawSpellSection() {
 }
 
 void DetailScript::ShowHint(const std::string& text) {
-    if (lbl_Msg) lbl_Msg->SetText(text);
-    CancelInvoke(kRestoreMessage);
-    Invoke(kRestoreMessage, kHintSeconds, [this] {
-        if (lbl_Msg) lbl_Msg->SetText(m_message);
-    });
+    if (lbl_RefusalNote) lbl_RefusalNote->SetText(text);
+    ShowRefusal(true);
+    Invoke(kHideRefusal, kRefusalNoteSeconds, [this] { ShowRefusal(false); });
+}
+
+void DetailScript::ShowRefusal(bool shown) {
+    CancelInvoke(kHideRefusal);
+    Show(m_RefusalNote, shown);
+    if (lbl_Msg) lbl_Msg->gameObject().SetActive(!shown);
 }
 
 }  // namespace meadow

@@ -39,19 +39,21 @@ public:
     bool isDrawSpellSection = true;
     int cellHeight = 0;
     int cellWidth = 0;
+    // Why a change was refused: a note on a pill of its own, over the message while it shows.
+    GameObject* m_RefusalNote = nullptr;
+    Label* lbl_RefusalNote = nullptr;
 
     void OnEnable() override;
     void ShowReportCard(int i);
-    // A short note in place of the message (a change that was refused), for a few seconds.
+    // Shows why a change was refused, for a few seconds.
     void ShowHint(const std::string& text);
 
 private:
     void ShowKind(GameObject* view, GameObject* bar, bool shown);
+    void ShowRefusal(bool shown);
     void DrawReadSection();
     void DrawWriteSection();
     void DrawSpellSection();
-
-    std::string m_message;
 };
 
 }  // namespace meadow

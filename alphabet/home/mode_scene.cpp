@@ -13,13 +13,16 @@ namespace {
 
 constexpr Vec3 kCornerButton{70, -70, 0};
 constexpr float kSecondCornerButtonX = 184;
+constexpr Vec3 kFirstRowAt{0, 115, 0};
+constexpr Vec3 kSecondRowAt{0, -135, 0};
 constexpr Vec2 kRowPadding{14, 0};
 constexpr Vec2 kAutoPlaySize{100, 100};
 constexpr Vec3 kAutoPlayHeaderAt{-62, 0, 0};
 constexpr float kAutoPlayHeaderSize = 28;
 
-Table& AddRow(GameObject& ui, const std::string& name) {
+Table& AddRow(GameObject& ui, const std::string& name, Vec3 at) {
     GameObject& row = ui.AddChild(name);
+    row.transform().SetLocalPosition(at);
     auto* table = row.AddComponent<Table>();
     table->pivot = Pivot::Center;
     table->cellAlignment = Pivot::Center;
@@ -64,14 +67,14 @@ void BuildModeScene(World& world) {
                                                {-kSecondCornerButtonX, kCornerButton.y, 0});
     screen->m_AutoPlayButton = &AddAutoPlayButton(topCentre, {0, kCornerButton.y, 0}).gameObject();
 
-    Table& first = AddRow(ui, "FirstRow");
+    Table& first = AddRow(ui, "FirstRow", kFirstRowAt);
     screen->m_FristRowButtons = &first;
     screen->m_ReadButton = &AddActivity(first, "ReadButton", "Menu_Read");
     screen->m_WriteUpperButton = &AddActivity(first, "WriteUpperButton", "Menu_Write_Upper");
     screen->m_WriteLowerButton = &AddActivity(first, "WriteLowerButton", "Menu_Write_Lower");
     screen->m_SpellButton = &AddActivity(first, "SpellButton", "Menu_Spell");
 
-    Table& second = AddRow(ui, "SecondRow");
+    Table& second = AddRow(ui, "SecondRow", kSecondRowAt);
     screen->m_SecoundRowButtons = &second;
     screen->m_CardScene = &AddActivity(second, "CardButton", "Menu_Cards");
     screen->m_ShapeScene = &AddActivity(second, "ShapeButton", "Menu_Shapes");

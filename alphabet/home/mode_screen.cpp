@@ -1,5 +1,17 @@
 #include "alphabet/home/mode_screen.h"
 
+// What the child sees and hears on the activity menu, from the moment the scene starts:
+//  1. 0 s      Both rows of activities, the back, music and dot-line buttons and the auto-play
+//              button. The hint starts on the first activity not yet tried in this run (the
+//              auto-play button once all were; never the shapes).
+//  2. The hint: the finger sits on the button, clear, for 2 s, fades in over 1 s, pulses for 3 s,
+//     fades out over 1 s; 8 s later it comes back on the same button, until the child leaves.
+// Taps: an activity: the tap sound, and its screen 0.1 s later. Back: the tap sound, and the home
+// 0.1 s later. Music: the tap sound; the stored music choice flips. Dot line: silent; the dotted
+// guide of tracing is switched for this run. Auto play: see AutoPlayButtonScript.
+// Back key: the home 0.1 s later, whatever is shown.
+
+#include "frame/kit/controller_helpers.h"
 #include "frame/kit/hint_finger.h"
 #include "frame/back_key.h"
 #include "frame/constants.h"
@@ -13,22 +25,20 @@ namespace meadow {
 namespace {
 
 constexpr const char* kTap = "Sounds/onec/ButtonTap";
-constexpr float kLeaveDelay = 0.1f;
-constexpr Vec3 kFirstRowAt{0, 115, 0};
-constexpr Vec3 kSecondRowAt{0, -135, 0};
+
+// The waits of the timeline above.
 constexpr float kFirstFingerDelay = 0;
 constexpr float kFingerRepeatDelay = 8;
-constexpr FingerPose kFingerPose{.offset = {10, -60, 0}};
+constexpr float kLeaveDelay = 0.1f;
 
-bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
+constexpr FingerPose kFingerPose{.offset = {10, -60, 0}};
 
 }  // namespace
 
 void ModeSceenScript::Awake() { EnsureLoopBGSoundManager(gameObject().world(), m_LoopBGSoundManager); }
 
 void ModeSceenScript::Start() {
-    if (m_FristRowButtons) m_FristRowButtons->transform().SetLocalPosition(kFirstRowAt);
-    if (m_SecoundRowButtons) m_SecoundRowButtons->transform().SetLocalPosition(kSecondRowAt);
+    // The scene builder places the rows; they arrange the buttons that are shown.
     if (m_FristRowButtons) m_FristRowButtons->Reposition();
     if (m_SecoundRowButtons) m_SecoundRowButtons->Reposition();
 
@@ -66,25 +76,19 @@ void ModeSceenScript::BindTap(GameObject* button, void (ModeSceenScript::*handle
 
 GameObject* ModeSceenScript::HintedButton() const {
     const Settings& s = Settings::get();
-    if (!s.bTapOnReadButton) return m_ReadButton;
-    if (!s.bTapOnBigWriteButton) return m_WriteUpperButton;
-    if (!s.bTapOnSmallWriteButton) return m_WriteLowerButton;
-    if (!s.bTapOnSpellButton && Shown(m_SpellButton)) return m_SpellButton;
-    if (!s.bTapOnCardButton) return m_CardScene;
-    if (!s.bTapOnMatchButton) return m_MatchObjectButton;
-    if (!s.bTapOnBoardButton && Shown(m_BlackBoardButton)) return m_BlackBoardButton;
-    if (!s.bTapOnAutoPlayButton) return m_AutoPlayButton;
+    if (Untried(s.bTapOnReadButton, m_ReadButton)) return m_ReadButton;
+    if (Untried(s.bTapOnBigWriteButton, m_WriteUpperButton)) return m_WriteUpperButton;
+    if (Untried(s.bTapOnSmallWriteButton, m_WriteLowerButton)) return m_WriteLowerButton;
+    if (Untried(s.bTapOnSpellButton, m_SpellButton) && Shown(m_SpellButton)) return m_SpellButton;
+    if (Untried(s.bTapOnCardButton, m_CardScene)) return m_CardScene;
+    if (Untried(s.bTapOnMatchButton, m_MatchObjectButton)) return m_MatchObjectButton;
+    if (Untried(s.bTapOnBoardButton, m_BlackBoardButton) && Shown(m_BlackBoardButton)) return m_BlackBoardButton;
+    if (Untried(s.bTapOnAutoPlayButton, m_AutoPlayButton)) return m_AutoPlayButton;
     return nullptr;
 }
 
 Routine ModeSceenScript::PlayFingerAnim(float delay, Ref<GameObject> GoParent) {
-    // Each round after the first waits longer and stays on the same button.
-    for (;;) {
-        co_await Wait(delay);
-        co_await PointFinger(m_FingerPoint, GoParent, kFingerPose);
-        delay = kFingerRepeatDelay;
-        GoParent = nullptr;
-    }
+    return LoopFinger(m_FingerPoint, GoParent, kFingerPose, {.first = delay, .repeat = kFingerRepeatDelay});
 }
 
 Routine ModeSceenScript::LoadScene(float delay, std::string sceneName) {

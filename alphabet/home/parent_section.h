@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "frame/app_version.h"
 #include "platform/core/component.h"
 #include "platform/ui/label.h"
 
@@ -23,8 +24,8 @@ public:
     GameObject* m_DetailScreen = nullptr;
     GameObject* m_BackButtonGotoParentSection = nullptr;
     DetailScript* _DetailScript = nullptr;
-    std::string AppVersion = "1.0";
-    std::string BuildVersion = "1";
+    // The build's own version, shown small in a corner of the main panel.
+    std::string AppVersion = AppVersionNumber();
 
     void Awake() override;
     void Update() override;

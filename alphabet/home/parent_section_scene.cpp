@@ -20,44 +20,48 @@ constexpr int kMainPanelDepth = 20;
 constexpr int kReportPanelDepth = 30;
 constexpr int kListDepth = kReportPanelDepth + 1;
 
-// Main panel.
-constexpr Vec2 kCardSize{640, 460};
+// Main panel: everything but the corner close button stays inside the card's dashed line, which
+// runs about 46 units inside its top edge, 64 inside its bottom and 55 inside its sides.
+constexpr Vec2 kCardSize{640, 500};
 constexpr float kCardTitleY = 150;
-constexpr float kFirstReportButtonY = 56;
-constexpr float kReportButtonStep = 100;
-constexpr Vec3 kCloseAt{282, 192, 0};
-constexpr Vec3 kVersionAt{262, -186, 0};
+constexpr Vec2 kReportButtonSize{230, 84};
+constexpr float kFirstReportButtonY = 62;
+constexpr float kReportButtonStep = 94;
+constexpr Vec3 kCloseAt{290, 229, 0};
+constexpr Vec3 kVersionAt{248, -170, 0};
 
-// Report panel: the background is 900 by 560 with a shadow and a border round it; the lists sit
-// inside the border.
+// Report panel: the background is 900 by 560; its dashed line runs about 51 units inside its top
+// edge, 71 inside its bottom and 61 inside its sides, and everything stays inside it.
 constexpr Vec3 kReportAt{0, -10, 0};
-constexpr Vec3 kReportBackAt{-392, 216, 0};
-constexpr float kHeaderY = 192;
-constexpr float kMessageY = 150;
-constexpr Vec3 kListAt{-12, -58, 0};
-constexpr Vec2 kListSize{780, 350};
+constexpr Vec3 kReportBackAt{-335, 176, 0};
+constexpr float kHeaderY = 182;
+constexpr float kHeaderSize = 48;
+constexpr float kMessageY = 138;
+constexpr Vec3 kListAt{-8, -43, 0};
+constexpr Vec2 kListSize{744, 314};
 constexpr Vec2 kReadRowPadding{0, 5};
 constexpr int kWriteColumns = 4;
-constexpr Vec2 kWriteRowPadding{6, 6};
+constexpr Vec2 kWriteRowPadding{3, 6};
 constexpr int kSpellColumns = 2;
 constexpr Vec2 kSpellRowPadding{20, 6};
 
-// Rows.
+// Rows: a read row is 740 wide; its longest words ("W") end well inside it.
 constexpr Vec2 kRowBoxSize{60, 60};
-constexpr Vec2 kWordBoxSize{40, 40};
 constexpr float kTickShare = 0.85f;
-constexpr Vec3 kReadBoxAt{-355, 0, 0};
-constexpr Vec3 kReadLabelAt{-316, 0, 0};
-constexpr Vec3 kWordListAt{-182, 0, 0};
-constexpr Vec3 kWordLabelAt{26, 0, 0};
-constexpr float kWordTextSize = 22;
-constexpr float kReadLetterTextSize = 26;
+constexpr Vec2 kReadBoxSize{56, 56};
+constexpr Vec3 kReadBoxAt{-326, 0, 0};
+constexpr Vec3 kReadLabelAt{-292, 0, 0};
+constexpr float kReadLetterTextSize = 22;
+constexpr Vec3 kWordListAt{-188, 0, 0};
+constexpr Vec2 kWordBoxSize{34, 34};
+constexpr Vec3 kWordLabelAt{21, 0, 0};
+constexpr float kWordTextSize = 20;
 constexpr float kWordPadding = 20;
 constexpr Vec3 kWriteLabelAt{-35, 0, 0};
-constexpr Vec3 kWriteBoxAt{48, 0, 0};
+constexpr Vec3 kWriteBoxAt{42, 0, 0};
 constexpr float kWriteTextSize = 56;
 constexpr Vec3 kSpellLabelAt{-125, 0, 0};
-constexpr Vec3 kSpellBoxAt{100, 0, 0};
+constexpr Vec3 kSpellBoxAt{96, 0, 0};
 
 struct Box {
     GameObject* button;
@@ -99,7 +103,7 @@ Template ReadRowTemplate() {
                 auto* script = row.AddComponent<ReadRowScript>();
                 script->m_Bg = &AddRowBackground(row);
                 script->m_BoxCollider = row.GetComponent<BoxCollider>();
-                Box box = AddCheckBox(row, kReadBoxAt, kRowBoxSize);
+                Box box = AddCheckBox(row, kReadBoxAt, kReadBoxSize);
                 script->m_RowBoxButton = box.button;
                 script->m_RowTickmark = box.tick;
                 script->m_lbl_Readletter = &AddLabel(row, "Letter", "", kReadLetterTextSize, look::kInk, kReadLabelAt,
@@ -115,31 +119,41 @@ Template ReadRowTemplate() {
             }};
 }
 
-Template WriteRowTemplate() {
-    return {"WriteRow", [](GameObject& row) {
-                auto* script = row.AddComponent<WriteRowScript>();
+// The write and spell rows: the row's background, a label and the record's check box.
+struct CheckRowLayout {
+    const char* name;
+    const char* labelName;
+    Vec3 labelAt;
+    float textSize;
+    Pivot labelPivot;
+    Vec3 boxAt;
+};
+
+template <class Row>
+Template CheckRowTemplate(CheckRowLayout layout, Label* Row::*label) {
+    return {layout.name, [layout, label](GameObject& row) {
+                auto* script = row.AddComponent<Row>();
                 script->m_Bg = &AddRowBackground(row);
                 script->BoxColl = row.GetComponent<BoxCollider>();
-                script->m_lbl_Readletter = &AddLabel(row, "Letter", "", kWriteTextSize, look::kInk, kWriteLabelAt,
-                                                     look::kContentDepth + 1);
-                Box box = AddCheckBox(row, kWriteBoxAt, kRowBoxSize);
+                Label& text = AddLabel(row, layout.labelName, "", layout.textSize, look::kInk, layout.labelAt,
+                                       look::kContentDepth + 1);
+                text.pivot = layout.labelPivot;
+                script->*label = &text;
+                Box box = AddCheckBox(row, layout.boxAt, kRowBoxSize);
                 script->m_RowBoxButton = box.button;
                 script->m_RowTickmark = box.tick;
             }};
 }
 
+Template WriteRowTemplate() {
+    return CheckRowTemplate<WriteRowScript>(
+        {"WriteRow", "Letter", kWriteLabelAt, kWriteTextSize, Pivot::Center, kWriteBoxAt},
+        &WriteRowScript::m_lbl_Readletter);
+}
+
 Template SpellRowTemplate() {
-    return {"SpellRow", [](GameObject& row) {
-                auto* script = row.AddComponent<SpellRowScript>();
-                script->m_Bg = &AddRowBackground(row);
-                script->BoxColl = row.GetComponent<BoxCollider>();
-                script->m_lbl_Letter = &AddLabel(row, "Word", "", look::kTextSize, look::kInk, kSpellLabelAt,
-                                                 look::kContentDepth + 1);
-                script->m_lbl_Letter->pivot = Pivot::Left;
-                Box box = AddCheckBox(row, kSpellBoxAt, kRowBoxSize);
-                script->m_RowBoxButton = box.button;
-                script->m_RowTickmark = box.tick;
-            }};
+    return CheckRowTemplate<SpellRowScript>(
+        {"SpellRow", "Word", kSpellLabelAt, look::kTextSize, Pivot::Left, kSpellBoxAt}, &SpellRowScript::m_lbl_Letter);
 }
 
 struct List {
@@ -166,17 +180,16 @@ GameObject& AddMainPanel(GameObject& holder, ParentSectionManagerScript& manager
     AddLabel(card, "Title", "For grown-ups", look::kTitleSize, look::kTitle, {0, kCardTitleY, 0},
              look::kContentDepth + 1);
     const int buttonDepth = look::kContentDepth + 1;
-    manager.m_ReadButton = &AddButton(card, "ReadButton", {.sprite = "Button_Blue", .text = "Read", .depth = buttonDepth},
-                                      {0, kFirstReportButtonY, 0});
-    manager.m_WriteButton = &AddButton(card, "WriteButton",
-                                       {.sprite = "Button_Green", .text = "Write", .depth = buttonDepth},
-                                       {0, kFirstReportButtonY - kReportButtonStep, 0});
-    manager.m_SpellButton = &AddButton(card, "SpellButton",
-                                       {.sprite = "Button_Orange", .text = "Spell", .depth = buttonDepth},
-                                       {0, kFirstReportButtonY - 2 * kReportButtonStep, 0});
+    const auto reportButton = [&](const char* name, const char* sprite, const char* text, int row) {
+        return &AddButton(card, name, {.sprite = sprite, .size = kReportButtonSize, .text = text, .depth = buttonDepth},
+                          {0, kFirstReportButtonY - row * kReportButtonStep, 0});
+    };
+    manager.m_ReadButton = reportButton("ReadButton", "Button_Blue", "Read", 0);
+    manager.m_WriteButton = reportButton("WriteButton", "Button_Green", "Write", 1);
+    manager.m_SpellButton = reportButton("SpellButton", "Button_Orange", "Spell", 2);
     manager.m_BackButtonGoToMainMenu =
         &AddButton(card, "CloseButton", {.sprite = "Button_Close", .depth = buttonDepth}, kCloseAt);
-    manager.m_lbl_VersionInfo = &AddLabel(card, "Version", "", look::kSmallTextSize, look::kQuiet, kVersionAt,
+    manager.m_lbl_VersionInfo = &AddLabel(card, "Version", "", look::kSmallPrintSize, look::kQuiet, kVersionAt,
                                           buttonDepth);
     manager.m_lbl_VersionInfo->pivot = Pivot::BottomRight;
     return panel.gameObject();
@@ -191,10 +204,15 @@ GameObject& AddReportPanel(GameObject& holder, ParentSectionManagerScript& manag
     GameObject& card = AddSprite(report, "DetailsBG", "Details_Bg", kReportAt, look::kContentDepth).gameObject();
     detail->m_DetailsBG = card.GetComponent<Sprite>();
     const int textDepth = look::kContentDepth + 1;
-    detail->lbl_Header = &AddLabel(card, "Header", "", look::kTitleSize, look::kTitle, {0, kHeaderY, 0}, textDepth);
+    detail->lbl_Header = &AddLabel(card, "Header", "", kHeaderSize, look::kTitle, {0, kHeaderY, 0}, textDepth);
     detail->lbl_Msg = &AddLabel(card, "Message", "", look::kSmallTextSize, look::kQuiet, {0, kMessageY, 0}, textDepth);
     manager.m_BackButtonGotoParentSection =
         &AddButton(card, "BackButton", {.sprite = "Button_Back", .depth = textDepth}, kReportBackAt);
+    Sprite& note = AddSprite(card, "RefusalNote", "Note_Bg", {0, kMessageY, 0}, textDepth);
+    detail->m_RefusalNote = &note.gameObject();
+    detail->lbl_RefusalNote =
+        &AddLabel(note.gameObject(), "Text", "", look::kSmallTextSize, look::kInk, {}, textDepth + 1);
+    note.gameObject().SetActive(false);
 
     const List read = AddList(card, "ReadScrollView", 1, kReadRowPadding);
     detail->m_Read_ScrollViewPanel_p4 = read.view;

@@ -68,7 +68,7 @@ void ReadRowScript::RowBoxButtonOnTap() {
     if (!_read) return;
     const int change = FlipVisibility(*this, m_shaking, *_read, m_RowBoxButton, m_RowTickmark,
                                       ReadAlphabetManager::GetListReadAlphabetsCanShow().size(),
-                                      Constants::MinActiveReadLetter, "At least one letter stays on");
+                                      Constants::MinActiveReadLetter, "At least one letter must stay on.");
     if (change != 0) AddToReadCount(change);
 }
 
@@ -77,7 +77,7 @@ void ReadRowScript::WordOnTap(WordScript& tapped) {
     if (!tapped.word) return;
     const bool show = !tapped.word->IsCanShow();
     if (!show && iActiveWord <= 1) {
-        RefuseChange(*this, m_shaking, tapped.m_CheckBoxButton, "Each letter keeps at least one word");
+        RefuseChange(*this, m_shaking, tapped.m_CheckBoxButton, "Each letter needs at least one word.");
         return;
     }
     tapped.word->IsCanShow(show);

@@ -38,7 +38,7 @@ void SpellRowScript::RowBoxButtonOnTap() {
     if (!_spell) return;
     const int change = FlipVisibility(*this, m_shaking, *_spell, m_RowBoxButton, m_RowTickmark,
                                       SpellAlphabetManager::GetListSpellAlphabetsCanShow().size(),
-                                      Constants::MinActiveSpellLetter, "At least five words stay on");
+                                      Constants::MinActiveSpellLetter, "At least five words must stay on.");
     if (change != 0) AddToSpellCount(change);
 }
 

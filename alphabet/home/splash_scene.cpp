@@ -80,7 +80,7 @@ void BuildSplashScene(World& world) {
     screen->m_SoundButton = &AddToggleButton(topRight, "SoundButton", "Button_Music_Off", "Button_Music_On",
                                              {-kCornerButton.x, kCornerButton.y, 0});
     screen->m_SoundButton->SetActive(false);
-    screen->m_LoadSoundButton = &AddButton(topRight, "LoadSoundButton", {.sprite = "Button_Speaker"},
+    screen->m_LoadSoundButton = &AddButton(topRight, "LoadSoundButton", {.sprite = "Button_Listen"},
                                            {-kSecondCornerButtonX, kCornerButton.y, 0});
 
     screen->m_FingerPoint = &AddHintFinger(ui);

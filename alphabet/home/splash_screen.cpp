@@ -1,8 +1,22 @@
 #include "alphabet/home/splash_screen.h"
 
+// What the child sees and hears on the home, from the moment the scene starts:
+//  1. 0 s      The play button, the parent-section button and the sample-clip button are there.
+//  2. 0.2 s    (and one frame more) The logo appears.
+//  3. 0.4 s    The music button and the more-apps button appear, and the hint starts on the play
+//              button until it has been tapped in this run. The more-apps button opens only
+//              for a grown-up's hold, so it counts as tried and gets no hint.
+//  4. The hint: the finger sits on the button, clear, for 2 s, fades in over 1 s, pulses for 3 s,
+//     fades out over 1 s; 5 s later it comes back on the same button, until the child leaves.
+// Taps: play: the tap sound, and the menu 0.3 s later. Music: the tap sound; the stored music
+// choice flips. Sample clip: the tap sound, and the clip as soon as it is fetched. More apps and
+// parent section: a tap only plays the tap sound; a 2 s hold opens them.
+// Back key: the quit question, unless the parent section is open (it answers the key itself).
+
 #include "frame/kit/controller_helpers.h"
 #include "frame/kit/grown_up_hold.h"
 #include "frame/kit/hint_finger.h"
+#include "frame/kit/quit_question.h"
 #include "alphabet/home/parent_section.h"
 #include "alphabet/home/sample_clip.h"
 #include "frame/back_key.h"
@@ -20,15 +34,19 @@ namespace meadow {
 namespace {
 
 constexpr const char* kTap = "Sounds/onec/ButtonTap";
+
+// The waits of the timeline above.
+constexpr float kBeforeLogo = 0.2f;
+constexpr float kThenOneFrame = 0;
+constexpr float kLogoBeforeButtons = 0.2f;
+constexpr float kFirstFingerDelay = 0;
+constexpr float kFingerRepeatDelay = 5;
 constexpr float kToMenuDelay = 0.3f;
+
 constexpr float kPlayButtonOffset = -160;
 constexpr float kLogoBottomOffset = -110;
 constexpr float kLogoTopOffset = 0;
-constexpr float kFirstFingerDelay = 0;
-constexpr float kFingerRepeatDelay = 5;
 constexpr FingerPose kFingerPose{.offset = {10, 0, 0}, .depthAboveButton = true};
-
-bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
 
 }  // namespace
 
@@ -77,28 +95,21 @@ void SplashSceneScript::BindGrownUpButton(GameObject* button, void (SplashSceneS
 }
 
 Routine SplashSceneScript::IntroSequence() {
-    co_await Wait(0.2f);
-    co_await Wait(0);
+    co_await Wait(kBeforeLogo);
+    co_await Wait(kThenOneFrame);
     Show(m_LogoWidget, true);
-    co_await Wait(0.2f);
+    co_await Wait(kLogoBeforeButtons);
     Show(m_SoundButton, true);
     Show(m_MoreButton, true);
     const Settings& settings = Settings::get();
-    if (!settings.bTapOnPlayButton)
+    if (Untried(settings.bTapOnPlayButton, m_PlayButton))
         StartRoutine(PlayFingerAnim(kFirstFingerDelay, m_PlayButton));
-    else if (!settings.bTapOnMoreButton)
+    else if (Untried(settings.bTapOnMoreButton, m_MoreButton))
         StartRoutine(PlayFingerAnim(kFirstFingerDelay, m_MoreButton));
 }
 
-// Repeats until the scene is left; tapping the hinted button does not stop it.
 Routine SplashSceneScript::PlayFingerAnim(float delay, Ref<GameObject> GoParent) {
-    // Each round after the first waits longer and stays on the same button.
-    for (;;) {
-        co_await Wait(delay);
-        co_await PointFinger(m_FingerPoint, GoParent, kFingerPose);
-        delay = kFingerRepeatDelay;
-        GoParent = nullptr;
-    }
+    return LoopFinger(m_FingerPoint, GoParent, kFingerPose, {.first = delay, .repeat = kFingerRepeatDelay});
 }
 
 Routine SplashSceneScript::LoadScene(float delay, std::string sceneName) {
@@ -151,13 +162,7 @@ void SplashSceneScript::LoadSound() {
 
 void SplashSceneScript::Update() {
     if (Shown(m_ParentSectionContainer) || Shown(m_DetailScreen)) return;
-    if (BackKeyDown(gameObject().world())) AskToQuit();
-}
-
-void SplashSceneScript::AskToQuit() {
-    Services::Shared().ShowAlert("Quit", "Do you want to quit the game?", "Yes", "No", [](std::string pressed) {
-        if (pressed.find("Yes") != std::string::npos) Services::Shared().Quit();
-    });
+    if (BackKeyDown(gameObject().world())) AskToQuitTheGame();
 }
 
 }  // namespace meadow

@@ -63,7 +63,6 @@ private:
     Routine LoadScene(float delay, std::string sceneName);
     void LoadSound();
     void BindGrownUpButton(GameObject* button, void (SplashSceneScript::*opens)());
-    void AskToQuit();
 };
 
 }  // namespace meadow

@@ -38,7 +38,7 @@ void WriteRowScript::RowBoxButtonOnTap() {
     if (!_write) return;
     const int change = FlipVisibility(*this, m_shaking, *_write, m_RowBoxButton, m_RowTickmark,
                                       WriteAlphabetManager::GetListWriteReadAlphabetsCanShow().size(),
-                                      Constants::MinActiveWriteLetter, "At least one letter stays on");
+                                      Constants::MinActiveWriteLetter, "At least one letter must stay on.");
     if (change != 0) AddToWriteCount(change);
 }
 

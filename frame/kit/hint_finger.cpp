@@ -1,5 +1,6 @@
 #include "frame/kit/hint_finger.h"
 
+#include "frame/kit/grown_up_hold.h"
 #include "frame/kit/look.h"
 #include "frame/kit/scene_parts.h"
 #include "platform/ui/tween/tween_alpha.h"
@@ -14,17 +15,9 @@ constexpr float kPulse = 1;
 constexpr float kPulsing = 3;
 constexpr Vec3 kPulseScale{1.2f, 1.2f, 1};
 constexpr int kDepthAboveButton = 2;
+static_assert(kShownBeforeFade + kFade + kPulsing + kFade == kFingerRoundSeconds);
 
-}  // namespace
-
-GameObject& AddHintFinger(GameObject& parent) {
-    Sprite& finger = AddSprite(parent, "FingerPoint", "Hint_Finger", {}, look::kFingerDepth);
-    finger.pivot = Pivot::Top;
-    finger.SetAlpha(0);
-    finger.gameObject().SetActive(false);
-    return finger.gameObject();
-}
-
+// One round: show, fade in, pulse, fade out.
 Routine PointFinger(Ref<GameObject> finger, Ref<GameObject> goParent, FingerPose pose) {
     if (!finger) co_return;
     finger->SetActive(true);
@@ -48,6 +41,30 @@ Routine PointFinger(Ref<GameObject> finger, Ref<GameObject> goParent, FingerPose
     co_await Wait(kFade);
     if (!finger) co_return;
     if (auto* pulse = finger->GetComponent<TweenScale>()) pulse->SetEnabled(false);
+}
+
+}  // namespace
+
+GameObject& AddHintFinger(GameObject& parent) {
+    Sprite& finger = AddSprite(parent, "FingerPoint", "Hint_Finger", {}, look::kFingerDepth);
+    finger.pivot = Pivot::Top;
+    finger.SetAlpha(0);
+    finger.gameObject().SetActive(false);
+    return finger.gameObject();
+}
+
+Routine LoopFinger(Ref<GameObject> finger, Ref<GameObject> goParent, FingerPose pose, FingerWaits waits) {
+    co_await Wait(waits.first);
+    for (;;) {
+        co_await PointFinger(finger, goParent, pose);
+        if (!finger) co_return;
+        goParent = nullptr;
+        co_await Wait(waits.repeat);
+    }
+}
+
+bool Untried(bool tapped, const GameObject* button) {
+    return !tapped && !(button && button->GetComponent<GrownUpHold>());
 }
 
 }  // namespace meadow

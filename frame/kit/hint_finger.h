@@ -1,15 +1,13 @@
 #pragma once
 // The pointing finger that invites a child to a button, shared by the home screen and the menu.
-// Each screen's PlayFingerAnim waits, runs one PointFinger, and goes round again with a longer wait.
+// A screen's PlayFingerAnim hands its finger, button, pose and waits to LoopFinger:
 //
 //   Routine ModeSceenScript::PlayFingerAnim(float delay, Ref<GameObject> GoParent) {
-//       for (;;) {
-//           co_await Wait(delay);
-//           co_await PointFinger(m_FingerPoint, GoParent, {.offset = {10, -60, 0}});
-//           delay = 8;
-//           GoParent = nullptr;
-//       }
+//       return LoopFinger(m_FingerPoint, GoParent, kFingerPose, {.first = delay, .repeat = 8});
 //   }
+//
+// Hints are for the child: a screen choosing its hint asks Untried, for which a grown-up button
+// (one behind the grown-up hold) counts as tried already.
 
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -26,8 +24,21 @@ struct FingerPose {
     bool depthAboveButton = false;  // draw at the button sprite's depth + 2
 };
 
-// One round of the hint: show the finger (moved onto `goParent` when given) and wait 2 s; fade it
-// in over 1 s; pulse it to 1.2 times, back and forth, for 3 s; fade it out over 1 s; stop pulsing.
-Routine PointFinger(Ref<GameObject> finger, Ref<GameObject> goParent, FingerPose pose);
+// One round of the hint takes 7 s: show the finger and wait 2 s; fade it in over 1 s; pulse it to
+// 1.2 times, back and forth, for 3 s; fade it out over 1 s; stop pulsing.
+inline constexpr float kFingerRoundSeconds = 7;
+
+struct FingerWaits {
+    float first = 0;   // before the first round
+    float repeat = 0;  // before each later round
+};
+
+// The hint, round after round until the screen is left: the first round moves the finger onto
+// `goParent`, later rounds leave it where it is. Tapping the button does not stop it.
+Routine LoopFinger(Ref<GameObject> finger, Ref<GameObject> goParent, FingerPose pose, FingerWaits waits);
+
+// Whether a hint may still invite the child to `button`: it was not tapped in this run, and it is
+// not a grown-up button, which a child's tap cannot open.
+bool Untried(bool tapped, const GameObject* button);
 
 }  // namespace meadow

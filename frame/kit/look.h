@@ -18,6 +18,8 @@ inline constexpr float kTitleSize = 56;
 inline constexpr float kTextSize = 30;
 inline constexpr float kSmallTextSize = 24;
 inline constexpr float kButtonTextSize = 36;
+// Small print, out of the way (a version number).
+inline constexpr float kSmallPrintSize = 18;
 
 // Widget depths: background, screen content, what floats above it, overlays.
 inline constexpr int kBackgroundDepth = -10;

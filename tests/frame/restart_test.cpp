@@ -14,7 +14,8 @@ namespace meadow {
 namespace {
 
 TEST(RestartThroughTheDriver, OpensTheFirstSceneWithTheStoredSettingsAndForgetsTheRun) {
-    testing::Driver d({.registerScenes = [](World& w) { RegisterSuiteScenes(w, Suite::Letters); },
+    const PlaceholderMaker emptyScene = [](const std::string&) { return [](World&) {}; };
+    testing::Driver d({.registerScenes = [&](World& w) { RegisterSuiteScenes(w, Suite::Letters, {}, emptyScene); },
                        .scene = "ReadScene"});
     d.Frames(1);
     Settings::get().isGameMusic(false);        // stored at once

@@ -161,6 +161,14 @@ const std::map<std::string, GlyphFn>& Glyphs() {
              Speaker(cr);
              Cross(cr, 0.5, 0, 0.26, 0.16);
          }},
+        {"listen", [](cairo_t* cr) {
+             // Headphones: a band over the top and a cup on each side.
+             cairo_new_sub_path(cr);
+             cairo_arc(cr, 0, 0.12, 0.68, kPi, 2 * kPi);
+             Stroke(cr, 0.17);
+             for (double side : {-1.0, 1.0}) RoundedRectPath(cr, side * 0.7 - 0.19, 0.0, 0.38, 0.68, 0.16);
+             cairo_fill(cr);
+         }},
         {"music_on", [](cairo_t* cr) { Note(cr); }},
         {"music_off", [](cairo_t* cr) {
              Note(cr);

@@ -56,7 +56,7 @@ struct ButtonRow {
     Colour colour;
     const char* glyph;
 };
-constexpr std::array<ButtonRow, 26> kRoundButtons = {{
+constexpr std::array<ButtonRow, 27> kRoundButtons = {{
     {"Button_Back", kOrange, "back"},
     {"Button_Home", kBlue, "home"},
     {"Button_Pause", kOrange, "pause"},
@@ -70,6 +70,7 @@ constexpr std::array<ButtonRow, 26> kRoundButtons = {{
     {"Button_Sound_Off", kGrey, "sound_off"},
     {"Button_Music_On", kPurple, "music_on"},
     {"Button_Music_Off", kGrey, "music_off"},
+    {"Button_Listen", kOrange, "listen"},
     {"Button_Speaker", kOrange, "sound_on"},
     {"Button_Settings", kBlue, "settings"},
     {"Button_Help", kPurple, "help"},
@@ -144,6 +145,7 @@ std::vector<SpriteDrawing> BuildTable() {
     for (std::size_t i = 0; i < kRowColours.size(); ++i)
         add("Parent", "Report_Read_Row_Bg-" + std::to_string(i), 480, 100, Art::Row, kRowColours[i]);
     add("Parent", "Details_Bg", 900, 560, Art::Panel, kTeal);
+    add("Parent", "Note_Bg", 560, 46, Art::Pill, kYellow.Lighter(0.6));
 
     // Buttons and panels.
     for (const auto& b : kRoundButtons) add("Buttons", b.name, 96, 96, Art::RoundButton, b.colour, b.glyph);
@@ -159,7 +161,7 @@ std::vector<SpriteDrawing> BuildTable() {
     add("Panels", "Panel_Blue", 640, 440, Art::Panel, kBlue);
     add("Panels", "Panel_Orange", 640, 440, Art::Panel, kOrange);
     add("Panels", "Panel_Green", 640, 440, Art::Panel, kGreen);
-    add("Panels", "Panel_Purple", 640, 440, Art::Panel, kPurple);
+    add("Panels", "Panel_Purple", 640, 500, Art::Panel, kPurple);
 
     // Menus and logos.
     for (const auto& m : kMenuTiles) add("Menu", m.name, 200, 200, Art::IconTile, m.colour, m.icon, m.caption);

@@ -39,6 +39,21 @@ TEST(ActivityMenu, TheFingerMovesOnToTheNextUntriedActivityOnEveryVisit) {
     }
 }
 
+TEST(ActivityMenu, TheTwoRowsStandAtTheirHeightsWithTheirButtonsSideBySide) {
+    Driver d(LettersAt("ModeScene"));
+    d.Frames(2);
+    struct Row {
+        const char* first;
+        const char* last;
+        float y;
+    };
+    for (const Row& row : {Row{"ReadButton", "SpellButton", 115}, Row{"CardButton", "BlackBoardButton", -135}}) {
+        EXPECT_NEAR(d.UiPointOf(row.first)->y, row.y, 0.5f) << row.first;
+        EXPECT_NEAR(d.UiPointOf(row.last)->y, row.y, 0.5f) << row.last;
+        EXPECT_LT(d.UiPointOf(row.first)->x, d.UiPointOf(row.last)->x) << row.first;
+    }
+}
+
 TEST(ActivityMenu, AHiddenSpellOrBlackboardButtonIsSkippedByTheHint) {
     Driver d(LettersAt("InGameScreen"));
     auto& s = Settings::get();

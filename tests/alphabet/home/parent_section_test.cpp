@@ -43,20 +43,33 @@ void ScrollIntoView(Driver& d, GameObject& list, const std::string& row) {
     d.Frames(1);
 }
 
-TEST(ParentSection, ShowsItsVersionAndEachReportsTitleAndMessage) {
+// A refused change is explained on a note of its own, drawn in full over the message, for 3 s in
+// all (`left` of them still to come); then the message is back.
+void ExpectRefusalNote(Driver& d, const std::string& why, double left = 3) {
+    EXPECT_TRUE(d.IsActive("DetailsBG/RefusalNote"));
+    EXPECT_EQ(d.Text("DetailsBG/RefusalNote/Text"), why);
+    EXPECT_GE(*d.Alpha("DetailsBG/RefusalNote/Text"), 0.99f);
+    EXPECT_FALSE(d.IsActive("DetailsBG/Message"));
+    d.Advance(left - 0.1);
+    EXPECT_TRUE(d.IsActive("DetailsBG/RefusalNote"));
+    d.Advance(0.2);
+    EXPECT_FALSE(d.IsActive("DetailsBG/RefusalNote"));
+    EXPECT_TRUE(d.IsActive("DetailsBG/Message"));
+}
+
+TEST(ParentSection, EachReportShowsItsTitleItsMessageAndOnlyItsList) {
     Driver d(LettersAt("InGameScreen"));
     OpenParentSection(d);
-    EXPECT_EQ(d.Text(std::string(kCard) + "Version"), "V1.0#1");
     struct Report {
         const char* button;
         const char* header;
         const char* message;
         const char* shownList;
     };
-    for (const Report& r : {Report{"ReadButton", "READ", "You can enable and disable the read letter", "ReadScrollView"},
-                            Report{"WriteButton", "WRITE", "You can enable and disable the write letter", "WriteScrollView"},
-                            Report{"SpellButton", "SPELL", "You can enable and disable the spell the object",
-                                   "SpellScrollView"}}) {
+    for (const Report& r :
+         {Report{"ReadButton", "READ", "Tick the letters and words your child will read.", "ReadScrollView"},
+          Report{"WriteButton", "WRITE", "Tick the letters your child will write.", "WriteScrollView"},
+          Report{"SpellButton", "SPELL", "Tick the words your child will spell.", "SpellScrollView"}}) {
         OpenReport(d, r.button);
         EXPECT_EQ(d.Text("DetailsBG/Header"), r.header);
         EXPECT_EQ(d.Text("DetailsBG/Message"), r.message);
@@ -163,9 +176,7 @@ TEST(ParentSection, AHiddenWordIsNeverChosenAndTheLastWordOfALetterStays) {
     ASSERT_TRUE(d.Tap(second));
     EXPECT_TRUE(TickShown(d, second));
     EXPECT_TRUE(words[1]->IsCanShow());
-    EXPECT_EQ(d.Text("DetailsBG/Message"), "Each letter keeps at least one word");
-    d.Advance(3.5);
-    EXPECT_EQ(d.Text("DetailsBG/Message"), "You can enable and disable the read letter");
+    ExpectRefusalNote(d, "Each letter needs at least one word.");
 
     // The read screen offers only the word left on, however often "I" is chosen.
     d.world().LoadSceneNow("ReadScene");
@@ -216,20 +227,20 @@ TEST_P(VisibilityMinimum, TheLastRecordsCannotBeHidden) {
     EXPECT_TRUE(d.Heard(kTapClip, before));
     EXPECT_TRUE(TickShown(d, last));
     EXPECT_EQ(m.counter(), m.keep);
-    EXPECT_EQ(d.Text("DetailsBG/Message"), m.hint);
     d.Frames(3);
     EXPECT_NE(d.LocalPosition(last)->x, rest.x);
     d.Advance(0.5);
     EXPECT_EQ(d.LocalPosition(last)->x, rest.x);
+    ExpectRefusalNote(d, m.hint, 2.4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, VisibilityMinimum,
-    ::testing::Values(Minimum{"ReadButton", "ReadScrollView/List", 1, "At least one letter stays on",
+    ::testing::Values(Minimum{"ReadButton", "ReadScrollView/List", 1, "At least one letter must stay on.",
                               [] { return Settings::get().iActiveReadLetter(); }},
-                      Minimum{"WriteButton", "WriteScrollView/List", 1, "At least one letter stays on",
+                      Minimum{"WriteButton", "WriteScrollView/List", 1, "At least one letter must stay on.",
                               [] { return Settings::get().iActiveWriteLetter(); }},
-                      Minimum{"SpellButton", "SpellScrollView/List", 5, "At least five words stay on",
+                      Minimum{"SpellButton", "SpellScrollView/List", 5, "At least five words must stay on.",
                               [] { return Settings::get().iActiveSpellLetter(); }}),
     [](const auto& minimum) { return std::string(minimum.param.report); });
 

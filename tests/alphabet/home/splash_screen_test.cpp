@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/kit/grown_up_hold.h"
+#include "frame/kit/hint_finger.h"
 #include "alphabet/home/home_links.h"
 #include "alphabet/home/splash_screen.h"
 #include "data/storage/local_storage.h"
@@ -44,7 +45,8 @@ TEST(HomeScreen, TheIntroShowsTheLogoThenTheButtons) {
     EXPECT_NEAR(d.UiPointOf("PlayButton")->y, -160, 0.5f);
 }
 
-TEST(HomeScreen, TheFingerPointsAtPlayThenMoreAppsThenNowhere) {
+// The more-apps button opens only for a grown-up's hold, so the finger never invites a child to it.
+TEST(HomeScreen, TheFingerPointsAtPlayUntilItIsTappedAndNeverAtAGrownUpButton) {
     Driver d(LettersAt("InGameScreen"));
     d.Advance(0.6);
     EXPECT_TRUE(d.IsActive("FingerPoint"));
@@ -56,14 +58,27 @@ TEST(HomeScreen, TheFingerPointsAtPlayThenMoreAppsThenNowhere) {
     EXPECT_LT(*d.Alpha("FingerPoint"), 0.05f);
     EXPECT_EQ(ParentName(d, "FingerPoint"), "PlayButton");
 
-    GoToMenuAndBack(d);
-    d.Advance(0.6);
-    EXPECT_EQ(ParentName(d, "FingerPoint"), "MoreButton");
+    // Back from the menu, with the more-apps button never opened, on every return.
+    for (int visit = 0; visit < 2; ++visit) {
+        GoToMenuAndBack(d);
+        d.Advance(kFingerRoundSeconds + 1);
+        EXPECT_FALSE(d.IsActive("FingerPoint")) << "visit " << visit;
+        EXPECT_NE(ParentName(d, "FingerPoint"), "MoreButton");
+    }
+    EXPECT_FALSE(Settings::get().bTapOnMoreButton);
+}
 
-    PressAndHold(d, "MoreButton", GrownUpHold::kHoldSeconds + 0.1);
-    GoToMenuAndBack(d);
-    d.Advance(1);
-    EXPECT_FALSE(d.IsActive("FingerPoint"));
+// The sample-clip button plays a sound: it wears headphones, not the speaker or the note that
+// the music switch and the sound switches wear.
+TEST(HomeScreen, TheSampleClipButtonSaysListenNotMusicOrSound) {
+    Driver d(LettersAt("InGameScreen"));
+    d.Advance(0.6);
+    EXPECT_EQ(d.SpriteName("LoadSoundButton"), "Button_Listen");
+    for (const char* look : {"Button_Music_On", "Button_Music_Off", "Button_Sound_On", "Button_Sound_Off"}) {
+        EXPECT_NE(d.SpriteName("LoadSoundButton"), look);
+    }
+    EXPECT_NE(d.SpriteName("SoundButton"), d.SpriteName("LoadSoundButton"));
+    EXPECT_NE(d.SpriteName("SoundButton/On"), d.SpriteName("LoadSoundButton"));
 }
 
 TEST(HomeScreen, EveryEntrySetsTheThreeLetterCountersToZero) {
