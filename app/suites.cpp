@@ -1,5 +1,6 @@
 #include "app/suites.h"
 
+#include "alphabet/games/blackboard_scene.h"
 #include "alphabet/home/mode_scene.h"
 #include "alphabet/home/splash_scene.h"
 #include "alphabet/letters/read_scene.h"
@@ -17,7 +18,8 @@ std::map<std::string, SceneBuilder> LettersBuilders() {
     return {{"InGameScreen", BuildSplashScene},
             {"ModeScene", BuildModeScene},
             {"ReadScene", BuildReadScene},
-            {"WriteScene", BuildWriteScene}};
+            {"WriteScene", BuildWriteScene},
+            {"BlackBoardScene", BuildBlackBoardScene}};
 }
 
 std::map<std::string, SceneBuilder> MemoryBuilders() { return {}; }

@@ -38,8 +38,8 @@ std::vector<std::string> FixedSpriteNames() {
     AddEach(names, "Button_",
             {"Back", "Home", "Pause", "Replay", "Close", "Left", "Right", "Play", "Ok", "Sound_On", "Sound_Off",
              "Music_On", "Music_Off", "Speaker", "Settings", "Help", "Info", "More", "Parent", "Rate", "Trophy", "Undo",
-             "Loop", "Wipe", "DotLine_On", "DotLine_Off", "Play_Big", "Green", "Orange", "Blue", "Red", "Purple",
-             "Yellow"});
+             "Redo", "Save", "Loop", "Wipe", "DotLine_On", "DotLine_Off", "Play_Big", "Green", "Orange", "Blue", "Red",
+             "Purple", "Yellow"});
     AddEach(names, "Panel_", {"Blue", "Orange", "Green", "Purple"});
     AddEach(names, "Menu_",
             {"Read", "Write_Upper", "Write_Lower", "Spell", "Cards", "Shapes", "Match", "BlackBoard", "Board", "Spot",
@@ -49,8 +49,8 @@ std::vector<std::string> FixedSpriteNames() {
              "Crayon_Blue", "Eraser", "Star_On", "Star_Off", "Tick_Mark", "Glow", "Pointer_Arrow", "Marker_Arrow",
              "Details_Bg", "Chess_Cover", "Dice_Waiting", "Player_Panel_Bg", "Computer_Bg", "Player_Highlighter",
              "Spot_Card_Face", "Spot_Card_Back", "Spot_Item_Bg", "Timer_Bar", "Timer_Bar_Bg", "Name_Bg", "Count_Bg",
-             "Card_Body", "Thought_Bubble", "Gap_Left", "Gap_Right", "Duster", "Dot_Indicator", "Bracket_Node",
-             "Bracket_Line", "Bracket_Indicator", "Hint_Finger", "Hand_Tap", "Crown", "Lock", "Trophy", "Party",
+             "Card_Body", "Thought_Bubble", "Gap_Left", "Gap_Right", "Duster", "Dot_Indicator", "Inset_Frame",
+             "Bracket_Node", "Bracket_Line", "Bracket_Indicator", "Hint_Finger", "Hand_Tap", "Crown", "Lock", "Trophy", "Party",
              "Balloon", "Robot", "Sparkles"});
     for (const char* shape : {"Equilateraltriangle", "Circle", "Rectangle", "RegularHexagon", "Squre"})
         names.push_back(std::string(shape) + "_Outline");
