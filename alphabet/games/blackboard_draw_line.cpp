@@ -354,7 +354,12 @@ Routine BlackBoardDrawLine::PlayDusterAnim() {
     if (m_BlackDusterBg) TweenAlpha::Begin(m_BlackDusterBg->gameObject(), blackboard::kVeilFade, 1)->method = EaseMethod::EaseOut;
     double at = Now();
     for (std::size_t i = 1; i < kDusterPath.size(); ++i) {
-        if (m_MovingDuster) TweenPosition::Begin(*m_MovingDuster, blackboard::kDusterMove, kDusterPath[i]);
+        // From the place it should have reached: the move before finishes in the tweens of the
+        // frame this one starts in, which come after.
+        if (m_MovingDuster) {
+            m_MovingDuster->transform().SetLocalPosition(kDusterPath[i - 1]);
+            TweenPosition::Begin(*m_MovingDuster, blackboard::kDusterMove, kDusterPath[i]);
+        }
         co_await WaitUntil(at += blackboard::kDusterMove);
     }
     if (m_BlackDusterBg) FadeAtOnce(*m_BlackDusterBg, 0);

@@ -29,7 +29,7 @@ bool Inside(const Rect& r, const Rect& screen) {
            r.y + r.height <= screen.y + screen.height + slack;
 }
 
-float Overlap(const Rect& a, const Rect& b) {
+float OverlapArea(const Rect& a, const Rect& b) {
     const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
     const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
     return std::min(w, h);
@@ -112,7 +112,7 @@ TEST_P(ScreenFit, EveryButtonAndTextIsOnTheScreenAndButtonsDoNotOverlap) {
             const Box& a = shown.targets[i];
             const Box& b = shown.targets[j];
             if (Related(a.object, b.object)) continue;
-            EXPECT_LE(Overlap(a.rect, b.rect), tolerance) << a.name << " overlaps " << b.name;
+            EXPECT_LE(OverlapArea(a.rect, b.rect), tolerance) << a.name << " overlaps " << b.name;
         }
 }
 
