@@ -133,13 +133,14 @@ Rect BlackBoardDrawLine::DrawableScreenArea() const {
 // --- every frame
 
 void BlackBoardDrawLine::Update() {
-    ShowPlayButton();
     const bool drawEnabled = _WriteSceenScript && _WriteSceenScript->isDrawEnable;
     // The exit panel opened mid-stroke: the stroke ends here, and does not go on after "No".
     if (!drawEnabled) EndStroke();
     // Nothing is drawn under the duster: such a stroke would be recorded after the recording was
     // emptied and then wiped off the board, and undo and playback would no longer match the board.
     if (drawEnabled && !isRecordingPlayBack && !isWiping) FollowPointer();
+    // After the pointer, so the look is this frame's: "Play" in the frame the finger lifts.
+    ShowPlayButton();
     ShowWhatIsAvailable();
     if (m_DotIndicator) {
         Show(m_DotIndicator, isMousePressed);

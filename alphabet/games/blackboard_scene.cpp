@@ -173,9 +173,12 @@ void BuildBlackBoardScene(World& world) {
     World::BuildScope scope(world);
     GameObject& ui = MakeScreen(world, "Textures/BG_Blackboard");
 
-    // --- the board, the controller and the chalk share its centre
+    // --- the board, the controller and the chalk share its centre. The chalk is made first, so
+    // it updates first: the close-up shows and hides in the frame the stroke starts and ends.
     GameObject& board = ui.AddChild("BlackBoard");
     board.transform().SetLocalPosition(kBoardAt);
+    GameObject& chalkObject = board.AddChild("DrawLine");
+    auto* chalk = chalkObject.AddComponent<BlackBoardDrawLine>();
     auto* screen = board.AddComponent<BlackBoardScript>();
     screen->m_BackGround = ScreenBackground(ui);
     screen->m_UnlitTransparentColored = kUnlitTransparentColored;
@@ -186,8 +189,6 @@ void BuildBlackBoardScene(World& world) {
     area->SetAnchor(Side::Right, &ui, 1, -kColumnWidth);
     screen->m_UIPanel = area;
 
-    GameObject& chalkObject = board.AddChild("DrawLine");
-    auto* chalk = chalkObject.AddComponent<BlackBoardDrawLine>();
     chalk->_WriteSceenScript = screen;
     chalk->m_UIPanel = area;
     chalk->MyCamera = ui.GetComponent<UIRoot>()->camera();
@@ -240,7 +241,7 @@ void BuildBlackBoardScene(World& world) {
 
     // --- the exit panel
     const ExitPanel exit = AddExitPanel(ui, "Exit_Panel_p3", kExitPanelDepth,
-                                        {.title = "Leave the blackboard?", .stay = "No", .leave = "Yes"});
+                                        {.title = "Stop drawing?", .stay = "No", .leave = "Yes"});
     screen->m_Exit_Panel_p3 = exit.panel;
     screen->m_NoExitButton = exit.stayButton;
     screen->m_YesExitButton = exit.leaveButton;

@@ -88,6 +88,7 @@ std::vector<FitCase> FitCases() {
         cases.push_back({"InGameScreen", 1, pixels});
         cases.push_back({"ModeScene", 1, pixels});
         cases.push_back({"ReadScene", 7.5, pixels});
+        cases.push_back({"BlackBoardScene", 1, pixels});
     }
     return cases;
 }
