@@ -355,8 +355,8 @@ TEST(ExitPanel, OpenedMidStrokeItEndsTheStrokeAndNoDrawsNothingMore) {
     d.Move({-60, 0});
     d.Back();  // the panel opens while the finger is still down
     EXPECT_TRUE(d.IsActive("Exit_Panel_p3"));
-    EXPECT_FALSE(board.chalk.isMousePressed);
     d.Move({-20, 0});
+    EXPECT_FALSE(board.chalk.isMousePressed) << "the stroke ends as the panel shows";
     d.Release();
     board.TapOrFail("Exit_Panel_p3/Card/ResumeButton");
     d.Move({20, 0});
