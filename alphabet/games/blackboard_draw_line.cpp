@@ -82,9 +82,10 @@ void BlackBoardDrawLine::BindButtons() {
         {m_RedoButton, &BlackBoardDrawLine::RedoButtonOnTap},
         {m_SaveButton, &BlackBoardDrawLine::SaveButtonOnTap},
     };
-    for (const auto& [button, onTap] : buttons) {
-        if (!button) continue;
-        Bind(*button, [this, onTap](GameObject& tapped) {
+    for (const auto& entry : buttons) {
+        if (!entry.first) continue;
+        const Handler onTap = entry.second;
+        Bind(*entry.first, [this, onTap](GameObject& tapped) {
             PlaySoundClipFromResource(kTapClip);
             (this->*onTap)(tapped);
         });
