@@ -11,6 +11,7 @@
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/native/curl_fetcher.h"
 #include "platform/backend/native/xdg_address_opener.h"
+#include "platform/backend/sdl_offscreen/software_screen_capture.h"
 #include "platform/backend/sdl/window_runner.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
@@ -134,6 +135,7 @@ int RunWindow(const GameOptions& options) {
     Services& services = Services::Shared();
     services.SetFetcher(std::make_unique<CurlFetcher>(services.Queue()));
     services.SetAddressOpener(std::make_unique<XdgAddressOpener>());
+    services.SetScreenCapture(std::make_unique<SoftwareScreenCapture>(AssetsOf(Resources::Shared())));
     World world;
     const std::string first = RegisterSuite(world, options.suite);
     AddRunWatch(world, options);

@@ -3,6 +3,7 @@
 #include "alphabet/games/card_scene.h"
 #include "alphabet/games/match_scene.h"
 #include "alphabet/games/shapes_scene.h"
+#include "alphabet/games/blackboard_scene.h"
 #include "alphabet/home/mode_scene.h"
 #include "alphabet/home/splash_scene.h"
 #include "alphabet/letters/read_scene.h"
@@ -26,7 +27,8 @@ std::map<std::string, SceneBuilder> LettersBuilders() {
             {"WriteScene", BuildWriteScene},
             {"SpellScene", BuildSpellScene},
             {"CardMiniScene", BuildCardScene},
-            {"ShapeMiniScene", BuildShapeMiniScene}};
+            {"ShapeMiniScene", BuildShapeMiniScene},
+            {"BlackBoardScene", BuildBlackBoardScene}};
 }
 
 std::map<std::string, SceneBuilder> MemoryBuilders() { return {}; }

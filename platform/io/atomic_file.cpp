@@ -12,9 +12,11 @@
 namespace meadow {
 namespace {
 
-bool Fail(const std::string& what, const std::filesystem::path& path) {
-    log::Error("cannot " + what + " " + path.string() + ": " + std::strerror(errno));
-    return false;
+// Logs the failed step and gives back its errno, which the clean-up after it must not change.
+int Fail(const std::string& what, const std::filesystem::path& path) {
+    const int error = errno;
+    log::Error("cannot " + what + " " + path.string() + ": " + std::strerror(error));
+    return error;
 }
 
 bool WriteAll(int fd, std::string_view contents) {
@@ -29,7 +31,7 @@ bool WriteAll(int fd, std::string_view contents) {
     return true;
 }
 
-bool WriteAndSync(const std::filesystem::path& temp, std::string_view contents) {
+int WriteAndSync(const std::filesystem::path& temp, std::string_view contents) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return Fail("create", temp);
     const bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
@@ -37,33 +39,38 @@ bool WriteAndSync(const std::filesystem::path& temp, std::string_view contents) 
     const bool closed = ::close(fd) == 0;
     if (!ok) errno = savedErrno;
     if (!ok || !closed) return Fail("write", temp);
-    return true;
+    return 0;
 }
 
-bool SyncFolder(const std::filesystem::path& folder) {
+int SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Fail("open folder", folder);
     const bool ok = ::fsync(fd) == 0;
+    const int error = ok ? 0 : Fail("sync folder", folder);
     ::close(fd);
-    return ok || Fail("sync folder", folder);
+    return error;
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
+int WriteFileAtomicallyOrError(const std::filesystem::path& file, std::string_view contents) {
     std::filesystem::path temp = file;
     temp += ".tmp";
-    if (!WriteAndSync(temp, contents)) {
+    if (const int error = WriteAndSync(temp, contents)) {
         ::unlink(temp.c_str());
-        return false;
+        return error;
     }
     if (::rename(temp.c_str(), file.c_str()) != 0) {
-        Fail("replace", file);
+        const int error = Fail("replace", file);
         ::unlink(temp.c_str());
-        return false;
+        return error;
     }
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     return SyncFolder(folder);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
+    return WriteFileAtomicallyOrError(file, contents) == 0;
 }
 
 }  // namespace meadow

@@ -56,9 +56,16 @@ void DrawCollector::AddMesh(DrawSource source, std::string name, const std::vect
     cmd.source = source;
     cmd.name = std::move(name);
     cmd.vertices.reserve(positions.size());
-    for (size_t i = 0; i < positions.size(); ++i)
+    Vec2 low{1e30f, 1e30f}, high{-1e30f, -1e30f};
+    for (size_t i = 0; i < positions.size(); ++i) {
         cmd.vertices.push_back(ToVertex(positions[i], i < uvs.size() ? uvs[i] : Vec2{},
                                         i < colors.size() ? colors[i] : Color::White()));
+        const Vec2 at = cmd.vertices.back().position;
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    // A mesh wholly outside what the camera sees is not drawn (a close-up camera sees little).
+    if (high.x < 0 || high.y < 0 || low.x > m_pixelRect.width || low.y > m_pixelRect.height) return;
     cmd.indices = indices;
     Push(std::move(cmd), depth, sortingLayer);
 }

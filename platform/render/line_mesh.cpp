@@ -61,11 +61,24 @@ void BuildLineMesh(const std::vector<Vec3>& points, const LineStyle& style, Mesh
     std::vector<StrokePoint> stroke;
     std::vector<float> along;
     float length = 0;
+    // A point that goes on in line with the segment before joins it: a straight run is one band,
+    // drawn without joints (where a software renderer may leave a seam). Every point of a run lies
+    // within `inLine` of the line its first segment started, so no curve is flattened.
+    const float inLine = widest * 1e-3f;
+    Vec2 runDirection{};
     for (const Vec3& p : points) {
         if (!stroke.empty()) {
-            const float gap = (p.xy() - stroke.back().at).Length();
+            const Vec2 step = p.xy() - stroke.back().at;
+            const float gap = step.Length();
             if (gap <= minGap) continue;
             length += gap;
+            if (stroke.size() >= 2 && stroke.back().z == p.z && Dot(step, runDirection) > 0 &&
+                std::abs(Cross(runDirection, p.xy() - stroke[stroke.size() - 2].at)) <= inLine) {
+                stroke.back().at = p.xy();
+                along.back() = length;
+                continue;
+            }
+            runDirection = step * (1 / gap);
         }
         stroke.push_back({p.xy(), p.z, 0, 0, {}});
         along.push_back(length);

@@ -2,7 +2,8 @@
 // Triangulates a polyline into a stroke with round joins and round caps, as a crayon leaves it.
 // Each segment is a band of its own; every turn gets a pie wedge on its outer side (the inner
 // sides of the two bands overlap), so no turn, however sharp, leaves a gap or a spike; points
-// that repeat (in x and y) are dropped first. Width and colour run from start to end along the
+// that repeat (in x and y) are dropped first, and points in line with their neighbours join
+// their band. Width and colour run from start to end along the
 // length. A single point makes a dot.
 
 #include <vector>

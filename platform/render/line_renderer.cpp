@@ -19,17 +19,32 @@ bool InRange(int index, const std::vector<Vec3>& points, std::string_view what) 
 
 }  // namespace
 
-void LineRenderer::SetPositionCount(int count) { m_positions.resize(static_cast<size_t>(std::max(0, count))); }
+void LineRenderer::SetPositionCount(int count) {
+    m_positions.resize(static_cast<size_t>(std::max(0, count)));
+    ++m_positionsVersion;
+}
 
 void LineRenderer::SetPosition(int index, Vec3 position) {
-    if (InRange(index, m_positions, "SetPosition")) m_positions[static_cast<size_t>(index)] = position;
+    if (!InRange(index, m_positions, "SetPosition")) return;
+    m_positions[static_cast<size_t>(index)] = position;
+    ++m_positionsVersion;
 }
 
 Vec3 LineRenderer::GetPosition(int index) const {
     return InRange(index, m_positions, "GetPosition") ? m_positions[static_cast<size_t>(index)] : Vec3{};
 }
 
-void LineRenderer::SetPositions(std::vector<Vec3> positions) { m_positions = std::move(positions); }
+void LineRenderer::SetPositions(std::vector<Vec3> positions) {
+    m_positions = std::move(positions);
+    ++m_positionsVersion;
+}
+
+bool LineRenderer::MeshSource::operator==(const MeshSource& other) const {
+    return positions == other.positions && worldSpace == other.worldSpace &&
+           style.startWidth == other.style.startWidth && style.endWidth == other.style.endWidth &&
+           style.startColor == other.style.startColor && style.endColor == other.style.endColor &&
+           std::equal(std::begin(toWorld.m), std::end(toWorld.m), std::begin(other.toWorld.m));
+}
 
 void LineRenderer::BuildWorldMesh(MeshData& out) const {
     const LineStyle style{startWidth, endWidth, startColor, endColor};
@@ -45,13 +60,22 @@ void LineRenderer::BuildWorldMesh(MeshData& out) const {
 }
 
 void LineRenderer::CollectDraws(DrawCollector& collector) {
-    BuildWorldMesh(m_mesh);
+    const MeshSource source{m_positionsVersion, {startWidth, endWidth, startColor, endColor}, useWorldSpace,
+                            useWorldSpace ? Mat4{} : transform().LocalToWorld()};
+    if (!m_meshSource || !(*m_meshSource == source)) {
+        BuildWorldMesh(m_mesh);
+        m_meshSource = source;
+    }
     if (m_mesh.indices.empty()) return;
     const float alpha = collector.alpha();
-    if (alpha < 1)
-        for (Color& c : m_mesh.colors) c.a *= alpha;
+    const std::vector<Color>* colors = &m_mesh.colors;
+    if (alpha < 1) {
+        m_fadedColors = m_mesh.colors;
+        for (Color& c : m_fadedColors) c.a *= alpha;
+        colors = &m_fadedColors;
+    }
     collector.AddMesh(material.empty() ? DrawSource::Color : DrawSource::Texture, material, m_mesh.positions,
-                      m_mesh.uvs, m_mesh.colors, m_mesh.indices, sortingOrder, SortingLayerId(sortingLayerName));
+                      m_mesh.uvs, *colors, m_mesh.indices, sortingOrder, SortingLayerId(sortingLayerName));
 }
 
 }  // namespace meadow

@@ -3,6 +3,8 @@
 // units whatever the transform's scale; with useWorldSpace false the points are in the object's
 // local space and follow its transform. "foreground" as the sorting layer draws above the UI.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +41,21 @@ public:
     int drawDepth() const override { return sortingOrder; }
 
 private:
+    // What the mesh was built from: it is built again only when one of these changed, so a
+    // board of still strokes costs no meshing from frame to frame or camera to camera.
+    struct MeshSource {
+        std::uint64_t positions = 0;
+        LineStyle style;
+        bool worldSpace = true;
+        Mat4 toWorld;
+        bool operator==(const MeshSource& other) const;
+    };
+
     std::vector<Vec3> m_positions;
-    MeshData m_mesh;  // reused from frame to frame
+    std::uint64_t m_positionsVersion = 1;
+    MeshData m_mesh;
+    std::optional<MeshSource> m_meshSource;
+    std::vector<Color> m_fadedColors;  // the mesh's colours under a group alpha
 };
 
 }  // namespace meadow

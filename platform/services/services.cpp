@@ -12,7 +12,8 @@ Services::Services()
     : m_opener(std::make_unique<RecordingAddressOpener>()),
       m_alert(std::make_unique<ScriptedAlertDialog>(m_queue)),
       m_adverts(std::make_unique<HouseAdvertService>(m_queue, std::vector<HouseAdvert>{})),
-      m_fetcher(std::make_unique<ScriptedFetcher>(m_queue)) {}
+      m_fetcher(std::make_unique<ScriptedFetcher>(m_queue)),
+      m_capture(std::make_unique<NoScreenCapture>()) {}
 
 Services& Services::Shared() {
     static Services shared;
@@ -44,5 +45,7 @@ void Services::SetAlertDialog(std::unique_ptr<AlertDialog> dialog) { m_alert = s
 void Services::SetAdvertService(std::unique_ptr<AdvertService> adverts) { m_adverts = std::move(adverts); }
 
 void Services::SetFetcher(std::unique_ptr<Fetcher> fetcher) { m_fetcher = std::move(fetcher); }
+
+void Services::SetScreenCapture(std::unique_ptr<ScreenCapture> capture) { m_capture = std::move(capture); }
 
 }  // namespace meadow

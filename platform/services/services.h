@@ -4,6 +4,7 @@
 // Main thread only, except Queue().Post().
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/services/address_opener.h"
@@ -11,6 +12,7 @@
 #include "platform/services/alert_dialog.h"
 #include "platform/services/fetcher.h"
 #include "platform/services/main_thread_queue.h"
+#include "platform/services/screen_capture.h"
 
 namespace meadow {
 
@@ -35,12 +37,15 @@ public:
                    AlertCallback answered);
     void Fetch(std::string address, FetchLimits limits, FetchCallback done);
     AdvertService& Adverts() { return *m_adverts; }
+    // A PNG of `area` (screen pixels, origin lower left) as the world draws it now.
+    std::optional<std::string> CaptureScreenPng(World& world, Rect area) { return m_capture->CapturePng(world, area); }
 
     // Each backend is non-null, made with Queue(), and dies with this object.
     void SetAddressOpener(std::unique_ptr<AddressOpener> opener);
     void SetAlertDialog(std::unique_ptr<AlertDialog> dialog);
     void SetAdvertService(std::unique_ptr<AdvertService> adverts);
     void SetFetcher(std::unique_ptr<Fetcher> fetcher);
+    void SetScreenCapture(std::unique_ptr<ScreenCapture> capture);
 
 private:
     MainThreadQueue m_queue;  // first, so it outlives the services that post to it
@@ -49,6 +54,7 @@ private:
     std::unique_ptr<AlertDialog> m_alert;
     std::unique_ptr<AdvertService> m_adverts;
     std::unique_ptr<Fetcher> m_fetcher;
+    std::unique_ptr<ScreenCapture> m_capture;
 };
 
 }  // namespace meadow

@@ -90,6 +90,7 @@ std::vector<FitCase> FitCases() {
         cases.push_back({"ReadScene", 7.5, pixels});
         cases.push_back({"ShapeMiniScene", 6.2, pixels});
         cases.push_back({"MatchObjectScene", 1.5, pixels});
+        cases.push_back({"BlackBoardScene", 1, pixels});
     }
     return cases;
 }

@@ -57,6 +57,18 @@ void CircularArrow(cairo_t* cr, double start, double end, double radius) {
     cairo_fill(cr);
 }
 
+// A curved arrow turning back to the left; mirrored, it goes forward again.
+void UndoArrow(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 0.1, 0.15, 0.55, 0.5 * kPi, -0.75 * kPi);
+    Stroke(cr, 0.28);
+    cairo_move_to(cr, -0.85, -0.55);
+    cairo_line_to(cr, -0.2, -0.75);
+    cairo_line_to(cr, -0.55, -0.05);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
 void Speaker(cairo_t* cr) {
     cairo_move_to(cr, -0.85, -0.3);
     cairo_line_to(cr, -0.45, -0.3);
@@ -113,15 +125,26 @@ const std::map<std::string, GlyphFn>& Glyphs() {
              cairo_fill(cr);
          }},
         {"replay", [](cairo_t* cr) { CircularArrow(cr, -0.35 * kPi, 1.3 * kPi, 0.58); }},
-        {"undo", [](cairo_t* cr) {
-             cairo_new_sub_path(cr);
-             cairo_arc_negative(cr, 0.1, 0.15, 0.55, 0.5 * kPi, -0.75 * kPi);
+        {"undo", [](cairo_t* cr) { UndoArrow(cr); }},
+        {"redo", [](cairo_t* cr) {
+             cairo_scale(cr, -1, 1);
+             UndoArrow(cr);
+         }},
+        {"save", [](cairo_t* cr) {
+             // An arrow down into a tray.
+             cairo_move_to(cr, 0, -0.8);
+             cairo_line_to(cr, 0, 0.1);
              Stroke(cr, 0.28);
-             cairo_move_to(cr, -0.85, -0.55);
-             cairo_line_to(cr, -0.2, -0.75);
-             cairo_line_to(cr, -0.55, -0.05);
+             cairo_move_to(cr, -0.42, -0.2);
+             cairo_line_to(cr, 0, 0.32);
+             cairo_line_to(cr, 0.42, -0.2);
              cairo_close_path(cr);
              cairo_fill(cr);
+             cairo_move_to(cr, -0.75, 0.25);
+             cairo_line_to(cr, -0.75, 0.72);
+             cairo_line_to(cr, 0.75, 0.72);
+             cairo_line_to(cr, 0.75, 0.25);
+             Stroke(cr, 0.22);
          }},
         {"loop", [](cairo_t* cr) {
              CircularArrow(cr, 0.15 * kPi, 0.85 * kPi, 0.6);

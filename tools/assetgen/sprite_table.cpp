@@ -56,7 +56,7 @@ struct ButtonRow {
     Colour colour;
     const char* glyph;
 };
-constexpr std::array<ButtonRow, 27> kRoundButtons = {{
+constexpr std::array<ButtonRow, 29> kRoundButtons = {{
     {"Button_Back", kOrange, "back"},
     {"Button_Home", kBlue, "home"},
     {"Button_Pause", kOrange, "pause"},
@@ -80,6 +80,8 @@ constexpr std::array<ButtonRow, 27> kRoundButtons = {{
     {"Button_Rate", kPink, "heart"},
     {"Button_Trophy", kGold, "trophy"},
     {"Button_Undo", kOrange, "undo"},
+    {"Button_Redo", kOrange, "redo"},
+    {"Button_Save", kTeal, "save"},
     {"Button_Loop", kPurple, "loop"},
     {"Button_Wipe", kBlue, "wipe"},
     {"Button_DotLine_On", kTeal, "dots"},
@@ -223,6 +225,7 @@ std::vector<SpriteDrawing> BuildTable() {
         add("BlackBoard", "Chalk_Size_" + std::to_string(step), 80, 80, Art::SizeDot, Colour::Hex(0x455A64), {}, {}, step);
     add("BlackBoard", "Duster", 220, 130, Art::Duster, Colour::Hex(0xC68B59));
     add("BlackBoard", "Dot_Indicator", 40, 40, Art::Dot, kWhite);
+    add("BlackBoard", "Inset_Frame", 240, 240, Art::Panel, Colour::Hex(0xB07A4F));
 
     // Tournament brackets (tinted green or yellow by the code, so drawn white).
     add("Tournament", "Bracket_Node", 180, 90, Art::Card, kWhite);

@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/backend/sdl_offscreen/mixer_clip_lengths.h"
+#include "platform/backend/sdl_offscreen/software_screen_capture.h"
 #include "platform/backend/sdl_render/ui_metrics.h"
 #include "platform/render/draw_collector.h"
 #include "platform/services/services.h"
@@ -30,9 +31,13 @@ HeadlessRunner::HeadlessRunner(World& world, HeadlessOptions options)
         });
     m_audio = device.get();
     Audio::SetDevice(std::move(device));
+    Services::Shared().SetScreenCapture(std::make_unique<SoftwareScreenCapture>(m_options.assets));
 }
 
-HeadlessRunner::~HeadlessRunner() { Audio::SetDevice(nullptr); }
+HeadlessRunner::~HeadlessRunner() {
+    Services::Shared().SetScreenCapture(std::make_unique<NoScreenCapture>());
+    Audio::SetDevice(nullptr);
+}
 
 void HeadlessRunner::StepFrames(int count) {
     for (int i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a world without a window: fixed time steps, sounds recorded with their times (nothing is
-// heard), draws counted every frame, and screenshots to PNG through SDL's software renderer.
+// heard), draws counted every frame, and screenshots to PNG through SDL's software renderer (the
+// same renderer serves the game's screen captures while the runner lives).
 //
 //   World world; ... build or load a scene ...
 //   HeadlessRunner runner(world);        // assets from Resources::Shared()
@@ -37,9 +38,9 @@ struct FrameRecord {
 
 class HeadlessRunner {
 public:
-    // Sets the world's screen size and installs the recording audio device.
+    // Sets the world's screen size and installs the recording audio device and the screen capture.
     HeadlessRunner(World& world, HeadlessOptions options = {});
-    // Puts the default (silent) audio device back.
+    // Puts the default (silent) audio device and no screen capture back.
     ~HeadlessRunner();
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;

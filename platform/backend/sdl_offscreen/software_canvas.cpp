@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/backend/sdl_offscreen/png_image.h"
 #include "platform/io/log.h"
 
 namespace meadow {
@@ -39,5 +40,7 @@ bool SoftwareCanvas::SavePng(const std::filesystem::path& file) const {
     log::Warning("cannot save " + file.string() + ": " + IMG_GetError());
     return false;
 }
+
+std::optional<std::string> SoftwareCanvas::PngOf(const SDL_Rect& area) const { return EncodePng(m_surface.get(), area); }
 
 }  // namespace meadow

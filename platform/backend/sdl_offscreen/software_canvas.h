@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/backend/sdl_render/frame_renderer.h"
@@ -31,6 +33,8 @@ public:
     // Pixels from the top left.
     Rgba Pixel(int x, int y) const;
     bool SavePng(const std::filesystem::path& file) const;
+    // `area` (pixels from the top left) as PNG bytes.
+    std::optional<std::string> PngOf(const SDL_Rect& area) const;
 
 private:
     SurfacePtr m_surface;

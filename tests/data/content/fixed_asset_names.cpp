@@ -38,8 +38,8 @@ std::vector<std::string> FixedSpriteNames() {
     AddEach(names, "Button_",
             {"Back", "Home", "Pause", "Replay", "Close", "Left", "Right", "Play", "Ok", "Sound_On", "Sound_Off",
              "Music_On", "Music_Off", "Listen", "Speaker", "Settings", "Help", "Info", "More", "Parent", "Rate", "Trophy",
-             "Undo", "Loop", "Wipe", "DotLine_On", "DotLine_Off", "Play_Big", "Green", "Orange", "Blue", "Red", "Purple",
-             "Yellow"});
+             "Undo", "Redo", "Save", "Loop", "Wipe", "DotLine_On", "DotLine_Off", "Play_Big", "Green", "Orange", "Blue",
+             "Red", "Purple", "Yellow"});
     AddEach(names, "Panel_", {"Blue", "Orange", "Green", "Purple"});
     AddEach(names, "Menu_",
             {"Read", "Write_Upper", "Write_Lower", "Spell", "Cards", "Shapes", "Match", "BlackBoard", "Board", "Spot",
@@ -50,8 +50,8 @@ std::vector<std::string> FixedSpriteNames() {
              "Details_Bg", "Note_Bg", "Chess_Cover", "Dice_Waiting", "Player_Panel_Bg", "Computer_Bg",
              "Player_Highlighter", "Spot_Card_Face", "Spot_Card_Back", "Spot_Item_Bg", "Timer_Bar", "Timer_Bar_Bg",
              "Name_Bg", "Count_Bg", "Card_Body", "Thought_Bubble", "Gap_Left", "Gap_Right", "Duster", "Dot_Indicator",
-             "Bracket_Node", "Bracket_Line", "Bracket_Indicator", "Hint_Finger", "Hand_Tap", "Crown", "Lock", "Trophy",
-             "Party", "Balloon", "Robot", "Sparkles"});
+             "Inset_Frame", "Bracket_Node", "Bracket_Line", "Bracket_Indicator", "Hint_Finger", "Hand_Tap", "Crown",
+             "Lock", "Trophy", "Party", "Balloon", "Robot", "Sparkles"});
     for (const char* shape : {"Equilateraltriangle", "Circle", "Rectangle", "RegularHexagon", "Squre"})
         names.push_back(std::string(shape) + "_Outline");
     AddNumbered(names, "hero_walk_0", 1, 4);

@@ -63,7 +63,9 @@ TEST(LineMesh, VertexCountsForCapsBandsAndJoins) {
         {"one segment", {{0, 0, 0}, {1, 0, 0}}, 2 * cap + band},
         {"repeats and depth-only moves add nothing", {{0, 0, 0}, {0, 0, 0}, {0, 0, 3}, {1, 0, 0}, {1, 0, 0}},
          2 * cap + band},
-        {"a straight middle point needs no join", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 2 * cap + 2 * band},
+        {"straight middle points need no join nor a band of their own",
+         {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2.5f, 0, 0}}, 2 * cap + band},
+        {"a point in line that turns back is kept", {{0, 0, 0}, {2, 0, 0}, {1, 0, 0}}, 3 * cap + 2 * band},
         {"a right angle has a quarter turn join", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 2 * cap + 2 * band + quarterJoin},
         {"turning back has a half turn join", {{0, 0, 0}, {1, 0, 0}, {0, 0, 0}}, 3 * cap + 2 * band},
     };

@@ -8,6 +8,7 @@
 #include "platform/io/log.h"
 #include "platform/render/draw_collector.h"
 #include "platform/render/line_renderer.h"
+#include "platform/ui/panel.h"
 
 namespace meadow {
 namespace {
@@ -132,6 +133,71 @@ TEST_F(LineRendererTest, IndicesOutsideTheLineAreIgnoredAndLoggedOnce) {
     EXPECT_EQ(line->GetPosition(7), Vec3{});
     EXPECT_EQ(capture.Count("SetPosition index"), 1);
     EXPECT_EQ(capture.Count("GetPosition index"), 1);
+}
+
+// The mesh is kept from frame to frame; every change to what it is made of shows in the next draw,
+// and a group's fading never stays in it.
+TEST_F(LineRendererTest, EachChangeShowsInTheNextDrawAndFadingDoesNotStay) {
+    GameObject& parent = world.CreateObject("parent");
+    auto* group = parent.AddComponent<Panel>();
+    GameObject& o = parent.AddChild("line");
+    auto* line = o.AddComponent<LineRenderer>();
+    line->useWorldSpace = false;
+    line->SetPositions({{-1, 0, 0}, {1, 0, 0}});
+    line->startWidth = line->endWidth = 0.1f;
+    struct Box {
+        float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    };
+    DrawCommand last;
+    auto box = [&] {
+        const auto draws = Draws();
+        last = draws.empty() ? DrawCommand{} : draws.front();
+        Box b;
+        for (const DrawVertex& v : last.vertices) {
+            b.left = std::min(b.left, v.position.x);
+            b.right = std::max(b.right, v.position.x);
+            b.top = std::min(b.top, v.position.y);
+            b.bottom = std::max(b.bottom, v.position.y);
+        }
+        return b;
+    };
+    // 360 pixels a unit: from x 280 to 1000, 36 high around y 360, with round ends.
+    EXPECT_NEAR(box().bottom - box().top, 36, 0.1f);
+    EXPECT_NEAR(box().right, 1000 + 18, 0.1f) << "the same again";
+    line->startWidth = line->endWidth = 0.2f;
+    EXPECT_NEAR(box().bottom - box().top, 72, 0.1f) << "width";
+    line->SetPosition(1, {0.5f, 0, 0});
+    EXPECT_NEAR(box().right, 640 + 180 + 36, 0.1f) << "a point";
+    line->SetPositionCount(3);
+    line->SetPosition(2, {0.5f, 0.5f, 0});
+    EXPECT_NEAR(box().top, 360 - 180 - 36, 0.1f) << "a third point";
+    o.transform().SetLocalPosition({0, -0.25f, 0});
+    EXPECT_NEAR(box().top, 360 - 180 - 36 + 90, 0.1f) << "the transform";
+    line->startColor = line->endColor = {1, 0, 0, 1};
+    box();
+    EXPECT_EQ(last.vertices.front().color, (Color{1, 0, 0, 1})) << "colour";
+
+    group->SetAlpha(0.5f);
+    box();
+    EXPECT_FLOAT_EQ(last.vertices.front().color.a, 0.5f);
+    box();
+    EXPECT_FLOAT_EQ(last.vertices.front().color.a, 0.5f) << "not faded twice";
+    group->SetAlpha(1);
+    box();
+    EXPECT_FLOAT_EQ(last.vertices.front().color.a, 1);
+}
+
+// What the camera cannot see is not handed to the renderer; what reaches into its view is, whole.
+TEST_F(LineRendererTest, ALineOutOfViewIsNotDrawnAndOneReachingIntoItIs) {
+    auto* away = world.CreateObject("away").AddComponent<LineRenderer>();
+    away->SetPositions({{3, 0, 0}, {4, 0, 0}});  // the camera sees x from -1.78 to 1.78
+    EXPECT_TRUE(Draws().empty());
+    away->SetPositions({{1.7f, 0, 0}, {4, 0, 0}});
+    const auto draws = Draws();
+    ASSERT_EQ(draws.size(), 1u);
+    float right = 0;
+    for (const DrawVertex& v : draws[0].vertices) right = std::max(right, v.position.x);
+    EXPECT_NEAR(right, 640 + (4 + 0.05f) * 360, 0.5f);
 }
 
 }  // namespace
