@@ -81,10 +81,11 @@ const std::set<std::string_view>& StandardHeaders() {
 }
 
 // Outside the backends, only these folders may use a system header, and only these: the atomic
-// file write syncs its file to the disk.
+// file write syncs its file to the disk, and the data folder's files are read only when fstat says
+// they are regular files.
 const std::vector<std::pair<std::string_view, std::set<std::string_view>>>& SystemHeaderExceptions() {
     static const std::vector<std::pair<std::string_view, std::set<std::string_view>>> exceptions = {
-        {"platform/io/", {"fcntl.h", "unistd.h"}}};
+        {"platform/io/", {"fcntl.h", "sys/stat.h", "unistd.h"}}};
     return exceptions;
 }
 
