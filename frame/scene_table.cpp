@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/save_problem_note.h"
 #include "platform/io/log.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_root.h"
@@ -25,7 +26,11 @@ void RegisterSuiteScenes(World& world, Suite suite, const std::map<std::string, 
             log::Warning("scene \"" + name + "\" is not a scene of this suite; not registered");
     for (const std::string& name : names) {
         const auto found = builders.find(name);
-        world.RegisterScene(name, found != builders.end() ? found->second : PlaceholderScene(name));
+        // Whichever scene a run starts with, the note on saving is there from then on.
+        world.RegisterScene(name, [builder = found != builders.end() ? found->second : PlaceholderScene(name)](World& w) {
+            builder(w);
+            EnsureSaveProblemNote(w);
+        });
     }
     world.SetFirstScene(FirstScene(suite));
 }

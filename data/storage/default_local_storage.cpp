@@ -100,6 +100,8 @@ bool DefaultLocalStorage::HasKey(std::string_view key) const { return m_preferen
 
 void DefaultLocalStorage::Save() { m_preferences.Flush(); }
 
+WriteProblem DefaultLocalStorage::LastSaveProblem() const { return m_preferences.LastSaveProblem(); }
+
 void DefaultLocalStorage::DeleteKey(std::string_view key) {
     RemoveKey(key);
     m_preferences.DeleteKey(key);

@@ -52,6 +52,7 @@ public:
     // The indexed keys that the preference store still holds, read with their indexed type.
     SerializedData GetSerializedData() const override;
     SerializedData GetSerializedDataForHash() const override { return SerializedData::object(); }
+    WriteProblem LastSaveProblem() const override;
 
     void AddKey(std::string_view key, std::string_view type);
     void RemoveKey(std::string_view key);
