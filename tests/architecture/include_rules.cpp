@@ -51,7 +51,7 @@ const std::vector<FolderRule>& FolderRules() {
         {"the suites stand apart: memory includes nothing of letters", {"memory/"}, {}, {"alphabet/"}, {}},
         {"only the program includes app/", {"platform/", "frame/", "data/", "alphabet/", "memory/"}, {}, {"app/"}, {}},
         {"the game's code includes no tests, tools or benchmarks",
-         {"platform/", "frame/", "data/", "alphabet/", "memory/", "app/"}, {}, {"tests/", "tools/", "bench/"}, {}},
+         {"platform/", "frame/", "data/", "alphabet/", "memory/", "app/"}, {}, {"tests/", "tools/", "bench/", "fuzz/"}, {}},
     };
     return rules;
 }
@@ -59,7 +59,7 @@ const std::vector<FolderRule>& FolderRules() {
 // Top folders of the repo: a quoted include starting with one of these is the repo's own file.
 const std::set<std::string_view>& RepoFolders() {
     static const std::set<std::string_view> folders = {"platform", "frame", "data",  "alphabet", "memory",
-                                                       "app",      "tests", "tools", "bench"};
+                                                       "app",      "tests", "tools", "bench",    "fuzz"};
     return folders;
 }
 
