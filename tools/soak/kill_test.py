@@ -90,6 +90,11 @@ def main():
     if whole.returncode != 0:
         print(f"kill test: the script does not play: {whole.stderr[-2000:]}")
         return 1
+    # And how long the game takes to reach its first frame: the flips come after it.
+    started = time.monotonic()
+    subprocess.run([game, "--headless", "--data-dir", folder, "--quit-after", "0"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    start_up = time.monotonic() - started
     state, error = stored_state(folder)
     expected = flipped({key: 1 for key in [MUSIC] + LETTERS}, flips, len(flips))
     if error or state != expected:
@@ -101,7 +106,7 @@ def main():
     for kill in range(kills):
         before, _ = stored_state(folder)
         child = subprocess.Popen(run, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(rng.uniform(0, full_run * 1.1))
+        time.sleep(rng.uniform(start_up * 0.8, full_run * 1.05))
         child.send_signal(signal.SIGKILL)
         child.wait()
         after, error = stored_state(folder)
