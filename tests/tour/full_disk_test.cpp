@@ -52,9 +52,12 @@ TEST_P(BrokenDisk, TheGamePlaysOnAndTellsAGrownUp) {
                                " && exec '" MEADOW_GAME_BINARY "' --headless --seed 1 --data-dir '" + data.string() +
                                "' --script '" + (work / "note.txt").string() + "'";
     // Whether namespaces can be made here at all.
-    const auto probe = RunChild({{"unshare", "-rm", "true"}, {}, work / "probe.log", std::chrono::seconds(10)});
+    const char* unshare = "/usr/bin/unshare";
+    const auto probe = std::filesystem::exists(unshare)
+                           ? RunChild({{unshare, "-rm", "/bin/true"}, {}, work / "probe.log", std::chrono::seconds(10)})
+                           : std::nullopt;
     if (probe != 0) GTEST_SKIP() << "unshare cannot make a user and mount namespace here";
-    const auto status = RunChild({{"unshare", "-rm", "sh", "-c", inside}, {}, work / "game.log", std::chrono::seconds(60)});
+    const auto status = RunChild({{unshare, "-rm", "/bin/sh", "-c", inside}, {}, work / "game.log", std::chrono::seconds(60)});
     EXPECT_EQ(status, 0) << Slurp(work / "game.log");
 }
 
