@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/save_problem_note.h"
 #include "platform/io/log.h"
 
 namespace meadow {
@@ -24,7 +25,11 @@ void RegisterSuiteScenes(World& world, Suite suite, const std::map<std::string, 
             log::Warning("scene \"" + name + "\" is not a scene of this suite; not registered");
     for (const std::string& name : names) {
         const auto found = builders.find(name);
-        world.RegisterScene(name, found != builders.end() ? found->second : placeholder(name));
+        // Whichever scene a run starts with, the note on saving is there from then on.
+        world.RegisterScene(name, [builder = found != builders.end() ? found->second : placeholder(name)](World& w) {
+            builder(w);
+            EnsureSaveProblemNote(w);
+        });
     }
     world.SetFirstScene(FirstScene(suite));
 }

@@ -18,11 +18,13 @@ struct SampleClipSource {
     bool localCopy = false;  // true: the data folder's copy; false: the address to fetch it from
 };
 
-// The local copy when there is one, else `remoteAddress`.
+// The local copy when there is one and it is a whole sound file, else `remoteAddress`. A kept copy
+// that is not (empty, an error page, cut short, a folder) is removed with a log line, so it is
+// fetched anew.
 SampleClipSource ChooseSampleClipSource(const std::string& remoteAddress);
 
-// The clip in a completed fetch, or nothing when the fetch failed or its bytes are not a sound the
-// audio device can play.
+// The clip in a completed fetch, or nothing when the fetch failed or its bytes are not a whole sound
+// file (IsWholeSoundFile) the audio device can play.
 ClipPtr DecodeSampleClip(const FetchResult& fetched);
 
 // Keeps the fetched bytes as the local copy; a failed write is only logged, so the next tap

@@ -5,6 +5,12 @@
 //
 //   class SpellAlphabetManager : public BaseConfig<SpellAlphabetManager, SpellAlphabet> { ... };
 //   auto words = SpellAlphabetManager::Instance()->Items();   // nullptr when the catalogue is empty
+//
+// A JSON file named like the resource in the data folder stands in for it only when it can serve: its
+// root array is there, PostLoad (sorting) goes through, and every record passes its record class's
+// CheckContent() when it has one (a `void CheckContent() const` that throws ContentError for content
+// the record cannot serve, such as a missing id). Otherwise it is set aside and the resource is read
+// (document_readers.h), so a broken file in the data folder never stops the game.
 
 #include <algorithm>
 #include <functional>
@@ -60,7 +66,12 @@ public:
 
     virtual std::string ResourceName() const = 0;
     virtual std::optional<std::string> RootKey() const = 0;
-    virtual Deserializer DeserializeFunc() const { return &Util::DeSerializeJsonDocFromCacheOrResource; }
+    virtual Deserializer DeserializeFunc() const {
+        return [this](std::string_view resourceName) {
+            return Util::DeSerializeJsonDocFromCacheOrResource(
+                resourceName, [this](const JsonObjectRef& document) { CheckDocument(document); });
+        };
+    }
     virtual Converter ItemConverter() const = 0;
 
     // Drops the document, the records and the class's shared instance.
@@ -118,6 +129,22 @@ public:
 
     // The catalogues are read-only: every one refuses with NotImplementedError.
     virtual void Save() = 0;
+
+    // Throws ContentError unless `document` can serve as this catalogue: a root array, records that
+    // sort, and every record passing its CheckContent(). Checks a copy of the catalogue of its own,
+    // so nothing of this one (nor of the store) changes.
+    void CheckDocument(const JsonObjectRef& document) const {
+        T probe;
+        probe.UpdateDoc(document);
+        if (!probe.RootArray()) throw ContentError("it has no array \"" + RootKey().value_or("") + "\"");
+        probe.LoadItems();
+        probe.PostLoad();
+        if (const RecordList* records = probe.Items()) {
+            for (const Record& record : *records) {
+                if constexpr (requires(const U& checked) { checked.CheckContent(); }) record->CheckContent();
+            }
+        }
+    }
 
 protected:
     JsonArrayRef RootArray() const {

@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
+
+#include "platform/core/decimal.h"
 
 namespace meadow {
 namespace {
@@ -24,11 +24,9 @@ float ParseFloat(std::string_view key, const std::string& text) {
     const bool startsLikeNumber =
         !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '+' ||
                           text[0] == '.');
-    char* stop = nullptr;
-    const float value = startsLikeNumber ? std::strtof(text.c_str(), &stop) : 0.0f;
-    if (!startsLikeNumber || stop != text.c_str() + text.size() || !std::isfinite(value))
-        throw ContentError("\"" + std::string(key) + "\" is not a number: " + text);
-    return value;
+    const auto value = startsLikeNumber ? ParseDecimalFloat(text) : std::nullopt;
+    if (!value) throw ContentError("\"" + std::string(key) + "\" is not a number: " + text);
+    return *value;
 }
 
 }  // namespace

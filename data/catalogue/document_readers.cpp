@@ -6,8 +6,10 @@
 #include "data/catalogue/content_error.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/data_folder.h"
+#include "platform/io/json_limits.h"
 #include "platform/io/log.h"
 #include "platform/io/read_file.h"
+#include "platform/io/set_aside.h"
 #include "platform/io/resources.h"
 
 namespace meadow::Util {
@@ -21,6 +23,54 @@ JsonObjectRef AsDocument(const JsonValue& root, std::string_view source) {
     if (root.IsNull()) return nullptr;
     if (const auto* object = root.If<JsonObjectRef>()) return *object;
     throw ContentError(std::string(source) + ": the JSON root is not an object");
+}
+
+// A file that cannot stand in for its resource goes out of the way, so it is reported once and the
+// next run reads the resource straight away.
+void SetAsideOverride(const std::filesystem::path& path, const std::string& reason) {
+    std::error_code error;
+    if (const auto aside = MoveAside(path, error)) {
+        log::Warning("[DE-SERIALIZE] " + path.string() + " " + reason + "; moved to " + aside->string() +
+                     ", reading the resource instead");
+        return;
+    }
+    log::WarningOnce("catalogue override:" + path.string(),
+                     "[DE-SERIALIZE] " + path.string() + " " + reason + " and cannot be moved aside (" +
+                         error.message() + "); reading the resource instead");
+}
+
+// The override's document, or null (after a log line) when it cannot serve.
+JsonObjectRef AcceptedOverride(const std::filesystem::path& path, const FileContents& file, const DocumentCheck& check) {
+    if (!file.bytes) {
+        SetAsideOverride(path, file.why);
+        return nullptr;
+    }
+    if (file.bytes->empty()) {
+        log::WarningOnce("empty catalogue override:" + path.string(),
+                         "[DE-SERIALIZE] " + path.string() + " is empty; reading the resource instead");
+        return nullptr;
+    }
+    if (!JsonDepthWithin(*file.bytes)) {
+        SetAsideOverride(path, "is nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return nullptr;
+    }
+    const auto root = ParseJson(*file.bytes);
+    if (!root) {
+        SetAsideOverride(path, "is not valid JSON");
+        return nullptr;
+    }
+    const auto* document = root->If<JsonObjectRef>();
+    if (!document) {
+        SetAsideOverride(path, "does not hold a JSON object");
+        return nullptr;
+    }
+    try {
+        if (check) check(*document);
+    } catch (const ContentError& error) {
+        SetAsideOverride(path, std::string("cannot serve: ") + error.what());
+        return nullptr;
+    }
+    return *document;
 }
 
 bool FileExists(const std::filesystem::path& file) {
@@ -60,15 +110,13 @@ JsonObjectRef DeSerializeJsonDocFromResource(std::string_view resourceName) {
     return AsDocument(*root, resourceName);
 }
 
-JsonObjectRef DeSerializeJsonDocFromCacheOrResource(std::string_view resourceName) {
-    if (const auto path = DataFolder::Shared().FilePath(resourceName); path && FileExists(*path)) {
-        log::Info("[DE-SERIALIZE] OPENING FILE :" + path->string());
-        const auto text = ReadWholeFile(*path);
-        const auto root = text && !text->empty() ? ParseJson(*text) : std::nullopt;
-        if (text && !text->empty() && !root)
-            log::Warning("[DE-SERIALIZE] " + path->string() + " is not valid JSON; reading the resource instead");
-        // A root of the wrong kind is content that fails, as it would in the resource.
-        if (JsonObjectRef document = root ? AsDocument(*root, path->string()) : nullptr) return document;
+JsonObjectRef DeSerializeJsonDocFromCacheOrResource(std::string_view resourceName, const DocumentCheck& check) {
+    if (const auto path = DataFolder::Shared().FilePath(resourceName)) {
+        const FileContents file = ReadDataFile(*path, kMaxCatalogueFileBytes);
+        if (file.problem != FileProblem::Missing) {
+            log::Info("[DE-SERIALIZE] OPENING FILE :" + path->string());
+            if (JsonObjectRef document = AcceptedOverride(*path, file, check)) return document;
+        }
     }
     log::Info("[DE-SERIALIZE] OPENING RESOURCE :" + std::string(resourceName));
     return DeSerializeJsonDocFromResource(resourceName);
@@ -76,8 +124,9 @@ JsonObjectRef DeSerializeJsonDocFromCacheOrResource(std::string_view resourceNam
 
 JsonObjectRef DeSerializeJsonDocFromFile(const std::filesystem::path& filePath, TextCodec decodeMethod) {
     if (!FileExists(filePath)) return nullptr;
-    std::optional<std::string> text = ReadWholeFile(filePath);
-    if (!text) throw ContentError(filePath.string() + " cannot be read");
+    const FileContents file = ReadDataFile(filePath, kMaxCatalogueFileBytes);
+    if (!file.bytes) throw ContentError(filePath.string() + " " + file.why);
+    std::optional<std::string> text = file.bytes;
     if (decodeMethod && !text->empty()) text = decodeMethod(*text);
     if (text->empty()) return nullptr;
     const auto root = ParseJson(*text);

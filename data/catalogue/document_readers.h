@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,9 +34,16 @@ std::optional<std::vector<std::uint8_t>> ReadBytesFromResource(std::string_view 
 // object is a ContentError.
 JsonObjectRef DeSerializeJsonDocFromResource(std::string_view resourceName);
 
-// A plain JSON file of that name in the data folder stands in for the app's resource. A file that is
-// empty or not valid JSON is passed over (with a log line) and the resource is read instead.
-JsonObjectRef DeSerializeJsonDocFromCacheOrResource(std::string_view resourceName);
+// Says whether a document can serve as the catalogue it stands in for: throws ContentError when not.
+using DocumentCheck = std::function<void(const JsonObjectRef&)>;
+
+// A plain JSON file of that name in the data folder stands in for the app's resource when it can: a
+// regular file of at most kMaxCatalogueFileBytes, JSON nested at most kMaxJsonDepth deep, whose root
+// is an object that `check` (when given) accepts. Any other file there is logged, moved aside as
+// "<name>.damaged-<time>" (like a damaged preference file) and the resource is read instead; an empty
+// file is passed over with a log line and left where it is. Only the resource's own content errors
+// reach the caller.
+JsonObjectRef DeSerializeJsonDocFromCacheOrResource(std::string_view resourceName, const DocumentCheck& check = {});
 
 // Null when the file does not exist or its text is empty or null. Text that is not JSON, or a root
 // that is not an object, is a ContentError. `decodeMethod` may be null (no decoding).

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/io/json_limits.h"
+
 namespace meadow {
 namespace {
 
@@ -71,6 +73,8 @@ JsonObjectRef NewJsonObject() { return std::make_shared<JsonObject>(); }
 JsonArrayRef NewJsonArray() { return std::make_shared<JsonArray>(); }
 
 std::optional<JsonValue> ParseJson(std::string_view text) {
+    // The conversion below recurses once per level.
+    if (!JsonDepthWithin(text)) return std::nullopt;
     Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) return std::nullopt;
     return FromJson(json);

@@ -64,7 +64,7 @@ private:
 JsonObjectRef NewJsonObject();
 JsonArrayRef NewJsonArray();
 
-// Nothing when the text is not JSON.
+// Nothing when the text is not JSON, or is nested deeper than kMaxJsonDepth (platform/io/json_limits.h).
 std::optional<JsonValue> ParseJson(std::string_view text);
 std::string WriteJson(const JsonValue& value);
 

@@ -27,6 +27,11 @@ std::optional<std::string> Category::ImageURL() const {
     return url;
 }
 
+void Category::CheckContent() const {
+    Sequence();
+    Cost();
+}
+
 std::int32_t Category::Count() const { return LocalStorage::Instance().GetIntOrDefault(CountKey(*this)); }
 void Category::Count(std::int32_t value) { LocalStorage::Instance().SetInt(CountKey(*this), value); }
 

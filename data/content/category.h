@@ -30,6 +30,8 @@ public:
     // 0 until first written.
     std::int32_t Count() const;
     void Count(std::int32_t value);
+    // ContentError unless the whole numbers Sequence and Cost can be read.
+    void CheckContent() const;
 };
 
 }  // namespace meadow

@@ -1,10 +1,9 @@
 #include "data/content/comma_pieces.h"
 
-#include <cmath>
-#include <locale>
-#include <sstream>
+#include <string>
 
 #include "data/catalogue/content_error.h"
+#include "platform/core/decimal.h"
 
 namespace meadow {
 
@@ -20,17 +19,9 @@ std::vector<std::string> CommaPieces(std::string_view text) {
 }
 
 float ParseDecimalFloat(std::string_view piece, std::string_view what) {
-    // The stream's own classic locale, not strtof's global one (from_chars of floats is missing
-    // from the browser build's library).
-    std::istringstream in{std::string(piece)};
-    in.imbue(std::locale::classic());
-    float value = 0.0f;
-    in >> value;
-    const bool parsed = !in.fail() && std::isfinite(value);
-    if (parsed) in >> std::ws;
-    if (!parsed || !in.eof())
-        throw ContentError(std::string(what) + ": \"" + std::string(piece) + "\" is not a decimal number");
-    return value;
+    const auto value = ParseDecimalFloat(piece);
+    if (!value) throw ContentError(std::string(what) + ": \"" + std::string(piece) + "\" is not a decimal number");
+    return *value;
 }
 
 }  // namespace meadow

@@ -22,6 +22,9 @@ public:
     const SlotList& MediumItemTrans();
     const SlotList& HardItemTrans();
 
+    // ContentError unless every slot of every level reads as three vectors.
+    void CheckContent() const;
+
 private:
     std::optional<SlotList> _EasyItemTrans;
     std::optional<SlotList> _MediumItemTrans;

@@ -17,6 +17,7 @@ std::optional<std::string> ReadAlphabet::Word::ImageUrl() const { return GetStri
 std::optional<std::string> ReadAlphabet::Word::ClipUrl() const { return GetString(WordKeys::ClipUrl); }
 bool ReadAlphabet::Word::IsCanShow() const { return ReadVisibilityFlag(Id()); }
 void ReadAlphabet::Word::IsCanShow(bool value) { WriteVisibilityFlag(Id(), value); }
+void ReadAlphabet::Word::CheckContent() const { RequireFlagId(Id()); }
 
 std::optional<std::string> ReadAlphabet::Id() const { return GetString(Keys::Id); }
 std::int32_t ReadAlphabet::Sequence() const { return GetInt(Keys::Sequence); }
@@ -27,6 +28,13 @@ bool ReadAlphabet::IsCanShow() const { return ReadVisibilityFlag(Id()); }
 void ReadAlphabet::IsCanShow(bool value) { WriteVisibilityFlag(Id(), value); }
 
 const ReadAlphabet::WordList& ReadAlphabet::Items() { return CachedModelList(_Items, *this, Keys::ArrayWord); }
+
+void ReadAlphabet::CheckContent() const {
+    RequireFlagId(Id());
+    Sequence();
+    const auto words = GetModelListFromArray<std::shared_ptr<Word>, JsonObjectRef>(Keys::ArrayWord, &MakeRecord<Word>);
+    for (const auto& word : words.value_or(WordList{})) word->CheckContent();
+}
 
 ReadAlphabet::WordList ReadAlphabet::GetListWordsCanShow() {
     return Util::FilterList(Items(), [](const std::shared_ptr<Word>& word) { return word->IsCanShow(); });

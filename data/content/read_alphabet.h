@@ -27,6 +27,8 @@ public:
         // Stored under Id (see visibility_flag.h).
         bool IsCanShow() const;
         void IsCanShow(bool value);
+        // ContentError unless the word can be shown: it needs an id for its flag.
+        void CheckContent() const;
     };
     using WordList = std::vector<std::shared_ptr<Word>>;
 
@@ -44,6 +46,10 @@ public:
 
     // A new list of the visible words, in word order.
     WordList GetListWordsCanShow();
+
+    // ContentError unless every property the screens read can be read: an id, a whole-number
+    // sequence, and an id on every word.
+    void CheckContent() const;
 
 private:
     std::optional<WordList> _Items;

@@ -17,4 +17,9 @@ bool SpellAlphabet::IsLoadByUrl() const { return GetBool(Keys::IsLoadByUrl); }
 bool SpellAlphabet::IsCanShow() const { return ReadVisibilityFlag(Id()); }
 void SpellAlphabet::IsCanShow(bool value) { WriteVisibilityFlag(Id(), value); }
 
+void SpellAlphabet::CheckContent() const {
+    RequireFlagId(Id());
+    IsLoadByUrl();
+}
+
 }  // namespace meadow

@@ -25,6 +25,8 @@ public:
     // Stored under Id (see visibility_flag.h).
     bool IsCanShow() const;
     void IsCanShow(bool value);
+    // ContentError unless the id and IsLoadByUrl can be read.
+    void CheckContent() const;
 };
 
 }  // namespace meadow

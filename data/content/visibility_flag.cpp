@@ -13,6 +13,8 @@ const std::string& FlagKey(const std::optional<std::string>& id) {
 
 }  // namespace
 
+void RequireFlagId(const std::optional<std::string>& id) { FlagKey(id); }
+
 bool ReadVisibilityFlag(const std::optional<std::string>& id) {
     const std::string& key = FlagKey(id);
     LocalStorage& store = LocalStorage::Instance();

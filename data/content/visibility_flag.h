@@ -9,6 +9,7 @@
 namespace meadow {
 
 // A record without an id has no flag: ContentError.
+void RequireFlagId(const std::optional<std::string>& id);
 bool ReadVisibilityFlag(const std::optional<std::string>& id);
 void WriteVisibilityFlag(const std::optional<std::string>& id, bool value);
 

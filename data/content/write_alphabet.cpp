@@ -15,4 +15,9 @@ std::optional<std::string> WriteAlphabet::ClipName() const { return GetString(Ke
 bool WriteAlphabet::IsCanShow() const { return ReadVisibilityFlag(Id()); }
 void WriteAlphabet::IsCanShow(bool value) { WriteVisibilityFlag(Id(), value); }
 
+void WriteAlphabet::CheckContent() const {
+    RequireFlagId(Id());
+    Sequence();
+}
+
 }  // namespace meadow

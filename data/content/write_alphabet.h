@@ -21,6 +21,8 @@ public:
     // Stored under Id (see visibility_flag.h).
     bool IsCanShow() const;
     void IsCanShow(bool value);
+    // ContentError unless the id and the whole-number sequence can be read.
+    void CheckContent() const;
 };
 
 }  // namespace meadow

@@ -1,5 +1,7 @@
 #include "data/storage/default_local_storage.h"
 
+#include <algorithm>
+
 #include "platform/io/log.h"
 #include "platform/io/preference_store.h"
 
@@ -24,8 +26,44 @@ std::vector<std::string_view> Split(std::string_view text, char mark) {
 
 }  // namespace
 
+bool DefaultLocalStorage::KeyIndex::Contains(std::string_view key) const {
+    return m_keys.count(std::string(key)) != 0;
+}
+
+bool DefaultLocalStorage::KeyIndex::Add(std::string key, std::string type) {
+    if (!m_keys.insert(key).second) return false;
+    m_entries.emplace_back(std::move(key), std::move(type));
+    return true;
+}
+
+bool DefaultLocalStorage::KeyIndex::Remove(std::string_view key) {
+    if (m_keys.erase(std::string(key)) == 0) return false;
+    m_entries.erase(std::find_if(m_entries.begin(), m_entries.end(), [key](const auto& entry) { return entry.first == key; }));
+    return true;
+}
+
+void DefaultLocalStorage::KeyIndex::Clear() {
+    m_keys.clear();
+    m_entries.clear();
+}
+
 DefaultLocalStorage::DefaultLocalStorage(PreferenceStore& preferences) : m_preferences(preferences) {
     DeSerializeKeys();
+    DropValuesOfAnotherType();
+}
+
+void DefaultLocalStorage::DropValuesOfAnotherType() {
+    for (const auto& [key, type] : _KEYS) {
+        const PreferenceValue* value = m_preferences.Find(key);
+        if (!value) continue;
+        const std::string_view held = std::holds_alternative<std::int32_t>(*value) ? TYPE_INT
+                                      : std::holds_alternative<float>(*value)      ? TYPE_FLOAT
+                                                                                   : TYPE_STRING;
+        if (held == type || (type != TYPE_INT && type != TYPE_FLOAT && type != TYPE_STRING)) continue;
+        log::Warning("[DefaultLocalStorage] \"" + key + "\" holds a value of type " + std::string(held) +
+                     " where the index says " + type + "; dropped, so it reads as unset");
+        m_preferences.DeleteKey(key);
+    }
 }
 
 std::int32_t DefaultLocalStorage::GetInt(std::string_view key) const { return m_preferences.GetInt(key, DEFAULT_INT); }
@@ -62,6 +100,8 @@ bool DefaultLocalStorage::HasKey(std::string_view key) const { return m_preferen
 
 void DefaultLocalStorage::Save() { m_preferences.Flush(); }
 
+WriteProblem DefaultLocalStorage::LastSaveProblem() const { return m_preferences.LastSaveProblem(); }
+
 void DefaultLocalStorage::DeleteKey(std::string_view key) {
     RemoveKey(key);
     m_preferences.DeleteKey(key);
@@ -69,7 +109,7 @@ void DefaultLocalStorage::DeleteKey(std::string_view key) {
 
 void DefaultLocalStorage::DeleteAll() {
     log::Info("[DefaultLocalStorage] DeleteAll - " + std::to_string(_KEYS.size()));
-    _KEYS.clear();
+    _KEYS.Clear();
     m_preferences.DeleteAll();
 }
 
@@ -89,21 +129,19 @@ SerializedData DefaultLocalStorage::GetSerializedData() const {
 }
 
 void DefaultLocalStorage::AddKey(std::string_view key, std::string_view type) {
-    if (_KEYS.find(key) != _KEYS.end()) return;
+    if (_KEYS.Contains(key)) return;
     if (!IndexCanCarry(key, SEPARATOR())) {
         log::WarningOnce("storage-index:" + std::string(key),
                          "[DefaultLocalStorage] key \"" + std::string(key) +
                              "\" holds ':' or ',' and is kept out of the key index");
         return;
     }
-    _KEYS.emplace(std::string(key), std::string(type));
+    _KEYS.Add(std::string(key), std::string(type));
     m_preferences.SetString(_KEYS_KEY, SerializeKeys());
 }
 
 void DefaultLocalStorage::RemoveKey(std::string_view key) {
-    const auto found = _KEYS.find(key);
-    if (found == _KEYS.end()) return;
-    _KEYS.erase(found);
+    if (!_KEYS.Remove(key)) return;
     m_preferences.SetString(_KEYS_KEY, SerializeKeys());
 }
 
@@ -124,7 +162,7 @@ void DefaultLocalStorage::DeSerializeKeys() {
     for (std::string_view entry : Split(text, SEPARATOR())) {
         const auto parts = Split(entry, kTypeMark);
         if (parts.size() < 2) continue;
-        _KEYS.emplace(std::string(parts[0]), std::string(parts[1]));
+        _KEYS.Add(std::string(parts[0]), std::string(parts[1]));
     }
 }
 

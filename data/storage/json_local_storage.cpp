@@ -1,9 +1,10 @@
 #include "data/storage/json_local_storage.h"
 
+#include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
+#include "platform/core/decimal.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/data_folder.h"
 #include "platform/io/log.h"
@@ -19,10 +20,10 @@ double ToNumber(std::string_view key, const nlohmann::ordered_json& value, doubl
     if (value.is_number()) return value.get<double>();
     if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
     if (value.is_string()) {
-        const std::string text = value.get<std::string>();
-        char* stop = nullptr;
-        const double number = std::strtod(text.c_str(), &stop);
-        if (!text.empty() && stop == text.c_str() + text.size() && std::isfinite(number)) return number;
+        const std::string& text = value.get_ref<const std::string&>();
+        const bool blankAround = !text.empty() && (std::isspace(static_cast<unsigned char>(text.front())) ||
+                                                   std::isspace(static_cast<unsigned char>(text.back())));
+        if (const auto number = ParseDecimal(text); number && !blankAround) return *number;
     }
     if (!value.is_null())
         log::Warning("[JSONLocalStorage] \"" + std::string(key) + "\" is not a number: " + value.dump());

@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/io/atomic_file.h"
+
 namespace meadow {
 
 // Key -> stored value (integer, float or string), in the store's order.
@@ -72,6 +74,10 @@ public:
     virtual void DeleteAll() = 0;
     virtual SerializedData GetSerializedData() const = 0;
     virtual SerializedData GetSerializedDataForHash() const = 0;
+
+    // Why the last save failed (a full disk, a read-only folder...); None when it wrote, or for a
+    // store that does not say. The next set saves again, so this clears once writing works again.
+    virtual WriteProblem LastSaveProblem() const { return WriteProblem::None; }
 
     // One-line summaries for the log: { "a":3, "b":"x" }.
     std::string GetSerializedDataJSON() const;

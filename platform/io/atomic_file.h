@@ -6,12 +6,22 @@
 
 namespace meadow {
 
-// Writes `contents` to "<file>.tmp" in the same folder, syncs it, renames it over `file` and syncs the
-// folder. Returns false (and logs why) when any step fails; the old file is then left as it was.
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+// Why a write failed, as far as a grown-up needs to know.
+enum class WriteProblem { None, DiskFull, ReadOnly, Other };
 
-// The same, telling why it failed: 0 when the file was replaced, else the errno of the failed step
-// (ENOSPC for a full disk, EACCES or EROFS for a folder that cannot be written).
-int WriteFileAtomicallyOrError(const std::filesystem::path& file, std::string_view contents);
+// The errno of a failed write, sorted: no space or quota is DiskFull, a read-only file system or a
+// refused permission is ReadOnly, anything else Other.
+WriteProblem WriteProblemOf(int errorNumber);
+
+struct WriteOutcome {
+    WriteProblem problem = WriteProblem::None;
+    explicit operator bool() const { return problem == WriteProblem::None; }
+};
+
+// Writes `contents` to "<file>.tmp" in the same folder, syncs it, renames it over `file` and syncs the
+// folder. Whatever sits at "<file>.tmp" that is not a regular file (a folder, a FIFO, a link) is removed
+// or moved aside first, so it cannot make every write fail. When any step fails it logs why and the old
+// file is left as it was.
+WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
 }  // namespace meadow

@@ -1,7 +1,6 @@
 #include "platform/io/picture_folder.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <utility>
 
@@ -31,22 +30,19 @@ std::string NameOf(unsigned long number, const PictureNaming& naming) {
 
 }  // namespace
 
-SaveOutcome OutcomeOfError(int error) {
-    switch (error) {
-        case 0: return SaveOutcome::Saved;
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return SaveOutcome::NoRoom;
-        case EACCES:
-        case EPERM:
-        case EROFS: return SaveOutcome::NotAllowed;
-        default: return SaveOutcome::Failed;
+SaveOutcome OutcomeOf(WriteProblem problem) {
+    switch (problem) {
+        case WriteProblem::None: return SaveOutcome::Saved;
+        case WriteProblem::DiskFull: return SaveOutcome::NoRoom;
+        case WriteProblem::ReadOnly: return SaveOutcome::NotAllowed;
+        case WriteProblem::Other: break;
     }
+    return SaveOutcome::Failed;
 }
 
 PictureFolder::PictureFolder(std::filesystem::path folder, PictureNaming naming, FileWriter write)
     : m_folder(std::move(folder)), m_naming(std::move(naming)), m_write(std::move(write)) {
-    if (!m_write) m_write = WriteFileAtomicallyOrError;
+    if (!m_write) m_write = WriteFileAtomically;
 }
 
 std::vector<std::filesystem::path> PictureFolder::Pictures() const {
@@ -67,12 +63,12 @@ SavedPicture PictureFolder::Add(std::string_view contents) {
     std::filesystem::create_directories(m_folder, error);
     if (error) {
         log::Error("cannot create " + m_folder.string() + ": " + error.message());
-        return {OutcomeOfError(error.value()), {}};
+        return {OutcomeOf(WriteProblemOf(error.value())), {}};
     }
     const auto pictures = Pictures();
     const unsigned long next = pictures.empty() ? 1 : NumberOf(pictures.back().filename().string(), m_naming) + 1;
     const std::filesystem::path file = m_folder / NameOf(next, m_naming);
-    if (const int failed = m_write(file, contents)) return {OutcomeOfError(failed), {}};
+    if (const WriteOutcome written = m_write(file, contents); !written) return {OutcomeOf(written.problem), {}};
     RemoveOldest();
     return {SaveOutcome::Saved, file};
 }

@@ -14,16 +14,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/io/atomic_file.h"
+
 namespace meadow {
 
 enum class SaveOutcome { Saved, NoRoom, NotAllowed, Failed };
 
-// How a failed write's errno is told: a full disk or quota, a folder that may not be written, or
-// anything else.
-SaveOutcome OutcomeOfError(int error);
+// How a failed write is told: a full disk or quota, a folder that may not be written, or anything else.
+SaveOutcome OutcomeOf(WriteProblem problem);
 
-// Writes `contents` to `file` whole or not at all: 0, or the errno of the step that failed.
-using FileWriter = std::function<int(const std::filesystem::path& file, std::string_view contents)>;
+// Writes `contents` to `file` whole or not at all, and says why it did not.
+using FileWriter = std::function<WriteOutcome(const std::filesystem::path& file, std::string_view contents)>;
 
 struct PictureNaming {
     std::string prefix = "picture-";
@@ -38,7 +39,7 @@ struct SavedPicture {
 
 class PictureFolder {
 public:
-    // `write` defaults to WriteFileAtomicallyOrError.
+    // `write` defaults to WriteFileAtomically.
     PictureFolder(std::filesystem::path folder, PictureNaming naming, FileWriter write = {});
 
     // Writes the picture after the newest (creating the folder), then removes the oldest beyond `keep`.

@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/io/json_limits.h"
+
 namespace meadow {
 namespace {
 
@@ -81,7 +83,8 @@ std::string EncodePreferences(const PreferenceMap& values) {
     return document.dump(1, '\t') + "\n";
 }
 
-std::optional<PreferenceMap> DecodePreferences(std::string_view text) {
+std::optional<PreferenceMap> DecodePreferences(std::string_view text, std::vector<std::string>* dropped) {
+    if (!JsonDepthWithin(text)) return std::nullopt;
     const Json document = Json::parse(text.begin(), text.end(), nullptr, false);
     if (!document.is_object() || document.size() != 2) return std::nullopt;
     const auto format = document.find(kFormatKey);
@@ -92,8 +95,11 @@ std::optional<PreferenceMap> DecodePreferences(std::string_view text) {
     PreferenceMap decoded;
     for (const auto& [key, tagged] : values->items()) {
         auto value = DecodeValue(tagged);
-        if (!value) return std::nullopt;
-        decoded.emplace(key, std::move(*value));
+        if (value) {
+            decoded.emplace(key, std::move(*value));
+        } else if (dropped) {
+            dropped->push_back(key);
+        }
     }
     return decoded;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace meadow {
 
@@ -21,8 +22,10 @@ using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 
 std::string EncodePreferences(const PreferenceMap& values);
 
-// Nothing when the text is not exactly the form above (bad JSON, unknown type, out-of-range number...).
-std::optional<PreferenceMap> DecodePreferences(std::string_view text);
+// Nothing when the text is not the form above (not JSON, nested deeper than kMaxJsonDepth, another
+// format or version). An entry that cannot be read (an unknown type, an out-of-range number, a value of
+// the wrong kind) is left out and its key added to `dropped`, so one bad value costs only itself.
+std::optional<PreferenceMap> DecodePreferences(std::string_view text, std::vector<std::string>* dropped = nullptr);
 
 // JSON text must be UTF-8; a key or string value that is not cannot be written.
 bool IsEncodableText(std::string_view text);

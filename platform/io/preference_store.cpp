@@ -1,89 +1,71 @@
 #include "platform/io/preference_store.h"
 
-#include <ctime>
 #include <system_error>
+#include <vector>
 
-#include "platform/io/atomic_file.h"
+#include "platform/io/json_limits.h"
 #include "platform/io/log.h"
 #include "platform/io/read_file.h"
+#include "platform/io/set_aside.h"
 
 namespace meadow {
-namespace {
-
-std::string UtcTimestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
-}
-
-// "<file>.damaged-<time>", with a counter when several damaged files are found within one second.
-std::filesystem::path FreeDamagedName(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".damaged-" + UtcTimestamp();
-    std::filesystem::path candidate = base;
-    std::error_code error;
-    for (int counter = 2; std::filesystem::exists(candidate, error); ++counter) {
-        candidate = base + "-" + std::to_string(counter);
-    }
-    return candidate;
-}
-
-}  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(file)) { Load(); }
 
 void PreferenceStore::Load() {
-    std::error_code error;
-    const bool exists = std::filesystem::exists(m_file, error);
-    if (error) {
-        log::Error("cannot look for preference file " + m_file.string() + ": " + error.message() +
-                   "; keeping preferences in memory only");
-        m_writable = false;
-        return;
-    }
-    if (!exists) return;
-
-    const auto text = ReadWholeFile(m_file);
-    if (!text) return MoveAsideDamagedFile("cannot be read");
-    auto decoded = DecodePreferences(*text);
+    const FileContents read = ReadDataFile(m_file, kMaxPreferenceFileBytes);
+    if (read.problem == FileProblem::Missing) return;
+    if (!read.bytes) return MoveAsideDamagedFile(read.why);
+    std::vector<std::string> dropped;
+    auto decoded = DecodePreferences(*read.bytes, &dropped);
     if (!decoded) return MoveAsideDamagedFile("is not a valid preference file");
     m_values = std::move(*decoded);
+    for (const std::string& key : dropped) {
+        log::Warning("preference file " + m_file.string() + ": the value of '" + key +
+                     "' cannot be read and is dropped; the other preferences are kept");
+    }
+    // The next flush writes the file without them.
+    m_dirty = !dropped.empty();
 }
 
-void PreferenceStore::MoveAsideDamagedFile(std::string_view reason) {
-    const std::filesystem::path aside = FreeDamagedName(m_file);
+void PreferenceStore::MoveAsideDamagedFile(const std::string& reason) {
     std::error_code error;
-    std::filesystem::rename(m_file, aside, error);
-    if (error) {
-        log::Error("preference file " + m_file.string() + " " + std::string(reason) + " and cannot be moved aside (" +
+    const auto aside = MoveAside(m_file, error);
+    if (!aside) {
+        log::Error("preference file " + m_file.string() + " " + reason + " and cannot be moved aside (" +
                    error.message() + "); keeping preferences in memory only");
         m_writable = false;
+        m_unwritableProblem = WriteProblemOf(error.value());
+        if (m_unwritableProblem == WriteProblem::None) m_unwritableProblem = WriteProblem::Other;
         return;
     }
-    log::Warning("preference file " + m_file.string() + " " + std::string(reason) + "; moved to " + aside.string() +
+    log::Warning("preference file " + m_file.string() + " " + reason + "; moved to " + aside->string() +
                  ", starting with empty preferences");
 }
 
-template <typename T>
-const T* PreferenceStore::Find(std::string_view key) const {
+const PreferenceValue* PreferenceStore::Find(std::string_view key) const {
     const auto found = m_values.find(key);
-    return found == m_values.end() ? nullptr : std::get_if<T>(&found->second);
+    return found == m_values.end() ? nullptr : &found->second;
+}
+
+template <typename T>
+const T* PreferenceStore::FindAs(std::string_view key) const {
+    const PreferenceValue* value = Find(key);
+    return value ? std::get_if<T>(value) : nullptr;
 }
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
-    const auto* value = Find<std::int32_t>(key);
+    const auto* value = FindAs<std::int32_t>(key);
     return value ? *value : defaultValue;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
-    const auto* value = Find<float>(key);
+    const auto* value = FindAs<float>(key);
     return value ? *value : defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    const auto* value = Find<std::string>(key);
+    const auto* value = FindAs<std::string>(key);
     return value ? *value : std::string(defaultValue);
 }
 
@@ -131,9 +113,13 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Flush() {
-    if (!m_writable) return false;
+    if (!m_writable) {
+        m_saveProblem = m_unwritableProblem;
+        return false;
+    }
     if (!m_dirty) return true;
-    if (!WriteFileAtomically(m_file, EncodePreferences(m_values))) return false;
+    m_saveProblem = WriteFileAtomically(m_file, EncodePreferences(m_values)).problem;
+    if (m_saveProblem != WriteProblem::None) return false;
     m_dirty = false;
     return true;
 }

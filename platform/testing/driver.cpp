@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <stdexcept>
+#include <string>
 
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/core/clock.h"
@@ -195,6 +197,8 @@ bool Driver::Tap(std::string_view path) {
 }
 
 bool Driver::Drag(const Target& from, const Target& to, double seconds) {
+    if (!(seconds >= 0 && seconds <= kMostAdvanceSeconds))
+        return Fail("cannot drag for " + std::to_string(seconds) + " s");
     auto a = Resolve(from), b = Resolve(to);
     if (!a || !b) return false;
     Press(*a->point);
@@ -221,6 +225,10 @@ bool Driver::Type(std::string_view text) {
 }
 
 void Driver::Advance(double seconds) {
+    // A day of frames at most: a wait that is no number, or none a test could sit through, is a
+    // mistake of the caller, not a pass.
+    if (!(seconds >= 0 && seconds <= kMostAdvanceSeconds))
+        throw std::invalid_argument("cannot advance by " + std::to_string(seconds) + " s");
     // A hair under a whole number of steps is that number, not one more.
     Frames(static_cast<int>(std::ceil(seconds / m_options.step - 1e-6)));
 }

@@ -62,6 +62,9 @@ private:
     std::filesystem::path m_path;
 };
 
+// A day: the longest Advance (and drag) a driver takes at once; a long soak advances in steps.
+inline constexpr double kMostAdvanceSeconds = 24 * 3600;
+
 struct DriverOptions {
     std::function<void(World&)> registerScenes;  // the suite's scene table
     std::string scene;                           // loaded first
@@ -106,6 +109,7 @@ public:
     // the one the driver started with) is loaded. world() and runner() are new objects after it.
     // False for a game the driver took over (a real window's).
     bool Restart();
+    // Throws std::invalid_argument for a time that is not a number from 0 to kMostAdvanceSeconds.
     void Advance(double seconds);
     void Frames(int count);
 

@@ -1,8 +1,12 @@
 #include "platform/testing/script.h"
 
-#include <cstdlib>
+#include <cctype>
+#include <cmath>
 #include <optional>
 #include <sstream>
+
+#include "platform/core/decimal.h"
+#include "platform/io/path_rules.h"
 
 namespace meadow::testing {
 namespace {
@@ -14,11 +18,16 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+// A script's numbers (points, seconds, colours) are far below this; anything beyond is a typo or worse.
+constexpr double kMostNumber = 1e6;
+
+// A finite decimal number whatever the locale, of at most kMostNumber in size.
 bool ParseNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return false;
+    const auto value = ParseDecimal(s);
+    if (!value || std::fabs(*value) > kMostNumber) return false;
+    out = *value;
+    return true;
 }
 
 // "PATH" or "X,Y"
@@ -130,12 +139,13 @@ ParsedScript ParseScript(const std::string& text) {
             step.value = w[1];
         } else if (verb == "restart" && w.size() == 1) {
             step.kind = ScriptStep::Kind::Restart;
-        } else if (verb == "drag" && (w = Words(line, 4)).size() == 4 && ParseNumber(w[3], a)) {
+        } else if (verb == "drag" && (w = Words(line, 4)).size() == 4 && ParseNumber(w[3], a) && a >= 0 &&
+                   a <= ScriptStep::kMostSeconds) {
             step.kind = ScriptStep::Kind::Drag;
             step.from = ParseTarget(w[1]);
             step.to = ParseTarget(w[2]);
             step.seconds = a;
-        } else if (verb == "advance" && w.size() == 2 && ParseNumber(w[1], a) && a >= 0) {
+        } else if (verb == "advance" && w.size() == 2 && ParseNumber(w[1], a) && a >= 0 && a <= ScriptStep::kMostSeconds) {
             step.kind = ScriptStep::Kind::Advance;
             step.seconds = a;
         } else if (verb == "expect" && w.size() == 3) {
@@ -173,7 +183,7 @@ ParsedScript ParseScript(const std::string& text) {
             std::vector<std::string> all;
             std::istringstream in(line.substr(verb.size()));
             for (std::string x; in >> x;) all.push_back(x);
-            if (all.size() >= 3 && all[all.size() - 2] == "WITHIN" && ParseNumber(all.back(), a)) {
+            if (all.size() >= 3 && all[all.size() - 2] == "WITHIN" && ParseNumber(all.back(), a) && a >= 0) {
                 step.seconds = a;
                 step.hasSeconds = true;
                 all.resize(all.size() - 2);
@@ -186,6 +196,8 @@ ParsedScript ParseScript(const std::string& text) {
             step.kind = ScriptStep::Kind::Load;
             step.value = w[1];
         } else if (verb == "screenshot" && w.size() == 2) {
+            // Screenshots land under the screenshot folder, never elsewhere.
+            if (!IsContainedRelativePath(w[1])) return fail("a screenshot is a relative path inside the screenshot folder");
             step.kind = ScriptStep::Kind::Screenshot;
             step.value = w[1];
         } else {

@@ -7,14 +7,16 @@
 //   drag FROM TO SECONDS          FROM and TO are PATH or X,Y
 //   back                          the device back key
 //   type TEXT                     into the focused text input
-//   advance SECONDS
+//   advance SECONDS               at most kMostSeconds (an hour)
 //   expect PATH active|hidden|text=...|sprite=...|alpha>=A|fill>=F|colour=R,G,B[,A]
 //   expect PATH line-from=X,Y line-to=X,Y [within=D]   either end may be left out
 //   expect-sound PATH [WITHIN SECONDS]
 //   expect-scene NAME
 //   load NAME                     replace the scene now (a tour reaching a screen directly)
 //   restart                       a new game on the same data folder, at the first scene
-//   screenshot FILE
+//   screenshot FILE               a relative path inside the screenshot folder (no "..", not absolute)
+//
+// Numbers are decimal with a full stop whatever the locale, finite, at most a million in size.
 
 #include <optional>
 #include <string>
@@ -40,6 +42,8 @@ struct ScriptStep {
     static constexpr float kLineTolerance = 2;
     // How far each colour channel may be from the expected value: under one step of 255.
     static constexpr float kColourTolerance = 0.5f / 255;
+    // The longest advance or drag a step may ask for: an hour of game time.
+    static constexpr double kMostSeconds = 3600;
 
     Kind kind = Kind::Advance;
     int line = 0;

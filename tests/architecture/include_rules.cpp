@@ -44,14 +44,14 @@ const std::vector<FolderRule>& FolderRules() {
         {"data includes no screen and no screen kit", {"data/"}, {}, {"alphabet/", "memory/", "frame/kit/"}, {}},
         {"the store and the records are data's lowest layer",
          {"data/storage/", "data/catalogue/"}, {}, {"frame/", "data/util/", "data/content/"}, {}},
-        {"the letter strokes stand alone: of the engine they use only its file reading",
+        {"the letter strokes stand alone: of the engine they use only its file and number reading",
          {"data/content/strokes/"}, {}, {"platform/", "frame/", "data/", "alphabet/", "memory/", "app/"},
-         {"data/content/strokes/", "platform/io/read_file.h"}},
+         {"data/content/strokes/", "platform/io/read_file.h", "platform/core/decimal.h"}},
         {"the suites stand apart: letters include nothing of memory", {"alphabet/"}, {}, {"memory/"}, {}},
         {"the suites stand apart: memory includes nothing of letters", {"memory/"}, {}, {"alphabet/"}, {}},
         {"only the program includes app/", {"platform/", "frame/", "data/", "alphabet/", "memory/"}, {}, {"app/"}, {}},
         {"the game's code includes no tests, tools or benchmarks",
-         {"platform/", "frame/", "data/", "alphabet/", "memory/", "app/"}, {}, {"tests/", "tools/", "bench/"}, {}},
+         {"platform/", "frame/", "data/", "alphabet/", "memory/", "app/"}, {}, {"tests/", "tools/", "bench/", "fuzz/"}, {}},
     };
     return rules;
 }
@@ -59,7 +59,7 @@ const std::vector<FolderRule>& FolderRules() {
 // Top folders of the repo: a quoted include starting with one of these is the repo's own file.
 const std::set<std::string_view>& RepoFolders() {
     static const std::set<std::string_view> folders = {"platform", "frame", "data",  "alphabet", "memory",
-                                                       "app",      "tests", "tools", "bench"};
+                                                       "app",      "tests", "tools", "bench",    "fuzz"};
     return folders;
 }
 
@@ -81,10 +81,11 @@ const std::set<std::string_view>& StandardHeaders() {
 }
 
 // Outside the backends, only these folders may use a system header, and only these: the atomic
-// file write syncs its file to the disk.
+// file write syncs its file to the disk, and the data folder's files are read only when fstat says
+// they are regular files.
 const std::vector<std::pair<std::string_view, std::set<std::string_view>>>& SystemHeaderExceptions() {
     static const std::vector<std::pair<std::string_view, std::set<std::string_view>>> exceptions = {
-        {"platform/io/", {"fcntl.h", "unistd.h"}}};
+        {"platform/io/", {"fcntl.h", "sys/stat.h", "unistd.h"}}};
     return exceptions;
 }
 

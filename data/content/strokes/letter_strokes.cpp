@@ -1,6 +1,7 @@
 #include "data/content/strokes/letter_strokes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -11,10 +12,12 @@
 namespace meadow {
 namespace {
 
+constexpr double kMostFrameLine = 10000;
+
 float FrameLine(const nlohmann::json& frame, const char* key) {
     auto it = frame.find(key);
-    if (it == frame.end() || !it->is_number()) {
-        throw StrokeFormatError(std::string("letter frame needs the number \"") + key + "\"");
+    if (it == frame.end() || !it->is_number() || std::fabs(it->get<double>()) > kMostFrameLine) {
+        throw StrokeFormatError(std::string("letter frame needs the number \"") + key + "\" (at most 10000 in size)");
     }
     return it->get<float>();
 }

@@ -23,6 +23,8 @@ public:
 //   A cx cy rx ry start sweep  elliptical arc around (cx, cy) from the angle start, turning by sweep
 //                              (positive: counter-clockwise); it must begin at the current point,
 //                              or it begins the stroke.
+// Numbers are decimal, with a full stop whatever the locale, at most 10000 in size; a sweep is at most
+// two turns. Anything else, and a path of more than 100000 sampled points, is a StrokeFormatError.
 std::vector<StrokePoint> SampleStrokePath(std::string_view path);
 
 }  // namespace meadow

@@ -139,7 +139,7 @@ TEST_P(SaveIntoABadFolder, SaysSoAndLosesNothingSavedBefore) {
     const int error = GetParam().error;
     board.chalk.m_Drawings = std::make_shared<PictureFolder>(
         DrawingsOf(d), PictureNaming{"drawing-", ".png", 50},
-        [error](const std::filesystem::path&, std::string_view) { return error; });
+        [error](const std::filesystem::path&, std::string_view) { return WriteOutcome{WriteProblemOf(error)}; });
     board.Strokes(1);
     board.TapOrFail("SaveButton");
     EXPECT_TRUE(d.IsActive("SaveNote"));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "alphabet/home/sample_clip.h"
 #include "alphabet/home/splash_screen.h"
 #include "platform/backend/native/curl_fetcher.h"
+#include "platform/io/log.h"
 #include "platform/io/resources.h"
 #include "platform/services/scripted_fetcher.h"
 #include "platform/services/services.h"
@@ -154,6 +156,43 @@ INSTANTIATE_TEST_SUITE_P(
                       BadAnswer{"TooLarge", {.body = ToneWav(2)}, {.maxBytes = 4096, .timeoutSeconds = 10}},
                       BadAnswer{"TooSlow", {.body = ToneWav(), .delay = 2s}, {.maxBytes = 1 << 20, .timeoutSeconds = 0.3}}),
     [](const auto& answer) { return std::string(answer.param.name); });
+
+// A kept copy that cannot play is removed, and the tap fetches the clip anew from its address.
+struct DamagedCopy {
+    const char* name;
+    std::function<void(const std::filesystem::path& copy, const std::string& whole)> make;
+    friend void PrintTo(const DamagedCopy& c, std::ostream* out) { *out << c.name; }
+};
+
+void WriteCopy(const std::filesystem::path& copy, const std::string& bytes) { std::ofstream(copy, std::ios::binary) << bytes; }
+
+class SampleClipDamagedCopy : public SampleClip, public ::testing::WithParamInterface<DamagedCopy> {};
+
+TEST_P(SampleClipDamagedCopy, IsRemovedAndTheClipFetchedAnewPlayedAndKept) {
+    const auto shipped = Resources::Shared().Resolve("Sounds/onec/Alphabets");
+    ASSERT_TRUE(shipped);
+    const std::string whole = ReadBytes(*shipped);
+    Driver d(LettersAt("InGameScreen"));
+    d.Advance(0.5);
+    GetParam().make(LocalCopy(d), whole);
+    log::Capture captured;
+    const double before = d.Now();
+    ASSERT_TRUE(d.Tap("LoadSoundButton"));
+    AwaitFetch(d);
+    EXPECT_TRUE(captured.Contains("the kept sample clip")) << captured.Text();
+    EXPECT_EQ(TimesHeard(d, kSampleClip, before), 1) << "fetched from its address and played";
+    EXPECT_EQ(ReadBytes(LocalCopy(d)), whole) << "and kept whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, SampleClipDamagedCopy,
+    ::testing::Values(
+        DamagedCopy{"Empty", [](const auto& copy, const auto&) { WriteCopy(copy, ""); }},
+        DamagedCopy{"ErrorPage", [](const auto& copy, const auto&) { WriteCopy(copy, "<html>502 Bad Gateway</html>"); }},
+        DamagedCopy{"CutShortOgg", [](const auto& copy, const auto& whole) { WriteCopy(copy, whole.substr(0, whole.size() / 2)); }},
+        DamagedCopy{"CutShortWav", [](const auto& copy, const auto&) { const std::string wav = ToneWav(); WriteCopy(copy, wav.substr(0, wav.size() - 100)); }},
+        DamagedCopy{"Folder", [](const auto& copy, const auto&) { std::filesystem::create_directories(copy / "inside"); }}),
+    [](const auto& copy) { return std::string(copy.param.name); });
 
 }  // namespace
 }  // namespace meadow::testing

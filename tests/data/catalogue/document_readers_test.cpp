@@ -76,16 +76,21 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DocumentCache,
     ::testing::Values(CacheCase{"NoFile", std::nullopt, "resource", "[DE-SERIALIZE] OPENING RESOURCE :Cards"},
                       CacheCase{"ValidFile", R"({"from": "cache"})", "cache", "[DE-SERIALIZE] OPENING FILE :"},
-                      CacheCase{"EmptyFile", "", "resource", "[DE-SERIALIZE] OPENING RESOURCE :Cards"},
-                      CacheCase{"NullFile", "null", "resource", "[DE-SERIALIZE] OPENING RESOURCE :Cards"},
-                      CacheCase{"InvalidFile", "{ half", "resource", "is not valid JSON; reading the resource instead"},
+                      CacheCase{"EmptyFile", "", "resource", "is empty; reading the resource instead"},
+                      CacheCase{"NullFile", "null", "resource", "does not hold a JSON object; moved to"},
+                      CacheCase{"InvalidFile", "{ half", "resource", "is not valid JSON; moved to"},
                       CacheCase{"RotatedFile", Util::ROT47Str(R"({"from": "cache"})"), "resource",
-                                "is not valid JSON"}),
+                                "is not valid JSON"},
+                      CacheCase{"RootThatIsNoObject", "[1]", "resource", "does not hold a JSON object"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST_F(DocumentReadersTest, ACacheFileWhoseRootIsNoObjectStillFails) {
-    Cache("Cards", "[1]");
-    EXPECT_THROW(Util::DeSerializeJsonDocFromCacheOrResource("Cards"), ContentError);
+TEST_F(DocumentReadersTest, ACacheFileTheCheckRefusesIsSetAsideForTheResource) {
+    Cache("Cards", R"({"from": "cache"})");
+    const auto refuse = [](const JsonObjectRef&) { throw ContentError("no cards here"); };
+    log::Capture captured;
+    EXPECT_EQ(From(Util::DeSerializeJsonDocFromCacheOrResource("Cards", refuse)), "resource");
+    EXPECT_TRUE(captured.Contains("cannot serve: no cards here; moved to")) << captured.Text();
+    EXPECT_FALSE(std::filesystem::exists(folder / "Cards"));
 }
 
 TEST_F(DocumentReadersTest, ResourceDocuments) {

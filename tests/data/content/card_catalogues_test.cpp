@@ -198,7 +198,8 @@ TEST_F(CardCatalogues, ItemsAreFoundByExactId) {
 
 TEST_F(CardCatalogues, ASecondRecordIsLoadedAfterTheFirst) {
     OverrideCatalogue("Cards", R"({"Cards": [{"Easy": [{"id": "first"}]}, {"Easy": [{"id": "second"}]}]})");
-    OverrideCatalogue("Transforms", R"({"Transforms": [{"Easy": [{"ps": "1,0,0"}]}, {"Easy": [{"ps": "2,0,0"}]}]})");
+    OverrideCatalogue("Transforms", R"({"Transforms": [{"Easy": [{"ps": "1,0,0", "rt": "0,0,0", "sc": "1,1,1"}]},)"
+                                     R"({"Easy": [{"ps": "2,0,0", "rt": "0,0,0", "sc": "1,1,1"}]}]})");
     const auto decks = CardsManager::AllItems();
     ASSERT_TRUE(decks);
     ASSERT_EQ(decks->size(), 2u);

@@ -24,46 +24,6 @@ using Ids = std::vector<std::string>;
 
 class CatalogueLoading : public CatalogueTest {};
 
-// --- content errors reach the caller
-
-struct ContentErrorCase {
-    const char* name;
-    friend void PrintTo(const ContentErrorCase& c, std::ostream* out) { *out << c.name; }
-    const char* resource;
-    const char* json;
-    std::function<void()> use;
-};
-
-const ContentErrorCase kContentErrors[] = {
-    {"SequenceThatIsText", "ReadAlphabets", R"({"ReadAlphabets": [{"id": "A", "sq": "first"}, {"id": "B", "sq": 2}]})",
-     [] { ReadAlphabetManager::AllItems(); }},
-    {"SequenceWithAFraction", "WriteAlphabets", R"({"WriteAlphabets": [{"id": "A", "sq": 1.5}, {"id": "B"}]})",
-     [] { WriteAlphabetManager::GetListWriteReadAlphabetsCanShow(); }},
-    {"SequenceThatIsABoolean", "Categories", R"({"Categories": [{"id": "A", "sq": true}, {"id": "B"}]})",
-     [] { CategoryManager::GetCategoryById("A"); }},
-    {"RootThatIsNoObject", "SpellAlphabets", R"([{"id": "A"}])", [] { SpellAlphabetManager::AllItems(); }},
-    {"LoadByUrlThatIsText", "SpellAlphabets", R"({"SpellAlphabets": [{"id": "A", "isLoadByUrl": "false"}]})",
-     [] { SpellAlphabetManager::AllItems()->at(0)->IsLoadByUrl(); }},
-    {"SpellWordWithoutId", "SpellAlphabets", R"({"SpellAlphabets": [{"id": "A"}, {"wordName": "cat"}]})",
-     [] { SpellAlphabetManager::GetListSpellAlphabetsCanShow(); }},
-    {"ReadWordWithoutId", "ReadAlphabets", R"({"ReadAlphabets": [{"id": "A", "arrayWord": [{"name": "ant"}]}]})",
-     [] { ReadAlphabetManager::GetReadAlphabetById("A")->GetListWordsCanShow(); }},
-    {"WriteLetterWithoutId", "WriteAlphabets", R"({"WriteAlphabets": [{"nm": "A"}]})",
-     [] { WriteAlphabetManager::AllItems()->at(0)->IsCanShow(false); }},
-    {"CardsRootThatIsNoObject", "Cards", R"("cards")", [] { CardsManager::AllItems(); }},
-};
-
-class ContentErrors : public CatalogueTest, public ::testing::WithParamInterface<ContentErrorCase> {};
-
-TEST_P(ContentErrors, ReachTheCallerOnEveryCall) {
-    OverrideCatalogue(GetParam().resource, GetParam().json);
-    EXPECT_THROW(GetParam().use(), ContentError);
-    EXPECT_THROW(GetParam().use(), ContentError) << "a failed load leaves no half-loaded catalogue behind";
-}
-
-INSTANTIATE_TEST_SUITE_P(Content, ContentErrors, ::testing::ValuesIn(kContentErrors),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
-
 TEST_F(CatalogueLoading, AbsentKeysReadAsDefaults) {
     OverrideCatalogue("ReadAlphabets", R"({"ReadAlphabets": [{"id": "A", "nm": 5}]})");
     const auto letter = ReadAlphabetManager::GetReadAlphabetById("A");
@@ -99,13 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OverrideCase{"FileThatIsNotJson", R"({"SpellAlphabets": [)", {"SID_01", "SID_02"}},
                       OverrideCase{"FileOfJsonNull", "null", {"SID_01", "SID_02"}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
-
-TEST_F(CatalogueLoading, AFileWithoutTheRootKeyLeavesTheCatalogueWithoutRecords) {
-    OverrideCatalogue("WriteAlphabets", R"({"Letters": []})");
-    EXPECT_EQ(WriteAlphabetManager::AllItems(), std::nullopt);
-    EXPECT_TRUE(WriteAlphabetManager::GetListWriteReadAlphabetsCanShow().empty());
-    EXPECT_EQ(WriteAlphabetManager::GetWriteAlphabetById("WID_00"), nullptr);
-}
 
 // --- one load per run; a new run loads afresh
 

@@ -265,3 +265,33 @@ TEST_F(DefaultLocalStorageTest, DeleteAllLogsTheIndexSizeAndClearsEverything) {
 
 }  // namespace
 }  // namespace meadow
+
+namespace meadow {
+namespace {
+
+// A hand-edited {"string": "1"} for a flag reads as unset (the setting's default), not as off.
+TEST_F(DefaultLocalStorageTest, AValueOfAnotherTypeThanItsIndexEntryIsDroppedWithALogLine) {
+    storage.reset();
+    preferences.reset();
+    {
+        PreferenceStore written(File());
+        written.SetString("IS_GAME_MUSIC", "1");
+        written.SetInt("PLAYER1", 3);
+        written.SetInt("IS_GAME_SOUND_FX", 0);
+        written.SetString("__KEYS", "IS_GAME_MUSIC:int,PLAYER1:string,IS_GAME_SOUND_FX:int,odd:tag");
+        ASSERT_TRUE(written.Flush());
+    }
+    log::Capture capture;
+    preferences.emplace(File());
+    storage.emplace(*preferences);
+    EXPECT_FALSE(storage->HasKey("IS_GAME_MUSIC"));
+    EXPECT_FALSE(storage->HasKey("PLAYER1"));
+    EXPECT_TRUE(storage->HasKey("IS_GAME_SOUND_FX"));
+    EXPECT_EQ(capture.Count("holds a value of type"), 2) << capture.Text();
+    EXPECT_TRUE(capture.Contains("\"IS_GAME_MUSIC\" holds a value of type string where the index says int"));
+    storage->SetBool("IS_GAME_MUSIC", true);
+    EXPECT_EQ(OnDisk().count("PLAYER1"), 0u) << "the next write leaves it out";
+}
+
+}  // namespace
+}  // namespace meadow

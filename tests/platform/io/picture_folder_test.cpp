@@ -82,7 +82,9 @@ TEST_P(FailedWrites, LoseNothingAlreadySaved) {
     for (int i = 1; i <= 3; ++i) good.Add("picture " + std::to_string(i));
     const auto before = FolderContents(folder);
     const int error = GetParam().error;
-    PictureFolder failing(folder, Drawings(3), [error](const std::filesystem::path&, std::string_view) { return error; });
+    PictureFolder failing(folder, Drawings(3), [error](const std::filesystem::path&, std::string_view) {
+        return WriteOutcome{WriteProblemOf(error)};
+    });
     const SavedPicture saved = failing.Add("picture 4");
     EXPECT_EQ(saved.outcome, GetParam().outcome);
     EXPECT_TRUE(saved.file.empty());
@@ -108,8 +110,8 @@ TEST(PictureFolder, AFolderThatCannotBeMadeSavesNothingAndTouchesNothing) {
 
 TEST(AtomicFile, TellsWhyAWriteFailedAndLeavesNoTemporaryFile) {
     TempFolder temp;
-    EXPECT_EQ(WriteFileAtomicallyOrError(temp / "missing" / "file.txt", "text"), ENOENT);
-    EXPECT_EQ(WriteFileAtomicallyOrError(temp / "file.txt", "text"), 0);
+    EXPECT_EQ(WriteFileAtomically(temp / "missing" / "file.txt", "text").problem, WriteProblem::Other);
+    EXPECT_EQ(WriteFileAtomically(temp / "file.txt", "text").problem, WriteProblem::None);
     EXPECT_EQ(FolderContents(temp.Path()), (std::map<std::string, std::string>{{"file.txt", "text"}}));
 }
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include <sys/stat.h>
+
 #include "platform/io/log.h"
 #include "tests/platform/case_names.h"
 #include "tests/platform/file_helpers.h"
@@ -185,13 +187,64 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"not json", "stars=3\n"}, DamagedCase{"not an object", "[1, 2]"},
         DamagedCase{"no format mark", "{\"values\": {}}"},
         DamagedCase{"other version", "{\"crayon-meadow-preferences\": 2, \"values\": {}}"},
-        DamagedCase{"untyped value", "{\"crayon-meadow-preferences\": 1, \"values\": {\"stars\": 3}}"},
-        DamagedCase{"unknown type", "{\"crayon-meadow-preferences\": 1, \"values\": {\"on\": {\"bool\": true}}}"},
-        DamagedCase{"int out of range",
-                    "{\"crayon-meadow-preferences\": 1, \"values\": {\"stars\": {\"int\": 2147483648}}}"},
-        DamagedCase{"wrong value type", "{\"crayon-meadow-preferences\": 1, \"values\": {\"name\": {\"string\": 1}}}"},
+        DamagedCase{"nested too deep", "{\"crayon-meadow-preferences\": 1, \"values\": " + std::string(30000, '[')},
         DamagedCase{"bad utf-8", "{\"crayon-meadow-preferences\": 1, \"values\": {\"\xff\": {\"int\": 1}}}"}),
     testing::NameFromWhat());
+
+// One entry that cannot be read costs only itself.
+class DamagedPreferenceEntryTest : public PreferenceStoreTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedPreferenceEntryTest, IsDroppedWithALogLineAndTheOthersKept) {
+    WriteFile(File(), "{\"crayon-meadow-preferences\": 1, \"values\": {\"good\": {\"int\": 4}, \"bad\": " +
+                          GetParam().contents + ", \"fine\": {\"string\": \"yes\"}}}");
+    log::Capture capture;
+    PreferenceStore store(File());
+    EXPECT_EQ(store.GetInt("good"), 4);
+    EXPECT_EQ(store.GetString("fine"), "yes");
+    EXPECT_FALSE(store.HasKey("bad"));
+    EXPECT_EQ(capture.Count("the value of 'bad' cannot be read and is dropped"), 1) << capture.Text();
+    EXPECT_TRUE(NamesStartingWith(m_folder.Path(), "prefs.json.damaged-").empty()) << "the file was not set aside";
+    ASSERT_TRUE(store.Flush());
+    EXPECT_FALSE(Reopen().HasKey("bad"));
+    EXPECT_EQ(Reopen().GetInt("good"), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedPreferenceEntryTest,
+                         ::testing::Values(DamagedCase{"untyped value", "3"},
+                                           DamagedCase{"unknown type", "{\"bool\": true}"},
+                                           DamagedCase{"int out of range", "{\"int\": 2147483648}"},
+                                           DamagedCase{"int with a fraction", "{\"int\": 1.5}"},
+                                           DamagedCase{"wrong value type", "{\"string\": 1}"},
+                                           DamagedCase{"two types", "{\"int\": 1, \"float\": 1}"}),
+                         testing::NameFromWhat());
+
+// Whatever is found at the file's name that is not a regular file is set aside without waiting on it.
+TEST_F(PreferenceStoreTest, AFolderOrFifoAtTheFilesNameIsMovedAsideAndTheStoreWorks) {
+    for (const bool fifo : {false, true}) {
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directories(File() / "inside");
+        }
+        log::Capture capture;
+        PreferenceStore store(File());
+        EXPECT_TRUE(capture.Contains(fifo ? "is not a regular file; moved to" : "is a folder; moved to")) << capture.Text();
+        store.SetInt("stars", 1);
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(Reopen().GetInt("stars"), 1);
+        std::filesystem::remove(File());
+    }
+    EXPECT_EQ(NamesStartingWith(m_folder.Path(), "prefs.json.damaged-").size(), 2u);
+}
+
+TEST_F(PreferenceStoreTest, AFolderAtTheTemporaryNameDoesNotStopSaving) {
+    std::filesystem::create_directories(m_folder / "prefs.json.tmp" / "inside");
+    PreferenceStore store(File());
+    store.SetInt("stars", 3);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(Reopen().GetInt("stars"), 3);
+    EXPECT_EQ(NamesStartingWith(m_folder.Path(), "prefs.json.tmp.damaged-").size(), 1u) << "kept aside, not deleted";
+}
 
 TEST_F(PreferenceStoreTest, ASecondDamagedFileGetsItsOwnName) {
     WriteFile(File(), "first");

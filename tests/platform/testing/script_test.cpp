@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/testing/script.h"
+#include "tests/support/comma_locale.h"
 
 namespace meadow::testing {
 namespace {
@@ -125,12 +128,43 @@ TEST(ScriptParse, NamesTheLineOfABadStep) {
         {"expect X line-from=1\n", "line 1:"},
         {"expect X within=3\n", "line 1:"},
         {"expect X line-to=1,2 sideways\n", "line 1:"},
+        // Times that no frame count can hold, and numbers that are not numbers.
+        {"advance 1e9\n", "line 1:"},
+        {"advance inf\n", "line 1:"},
+        {"advance nan\n", "line 1:"},
+        {"advance 0x10\n", "line 1:"},
+        {"drag A B inf\n", "line 1:"},
+        {"drag A B -1\n", "line 1:"},
+        {"press 1e300 0\n", "line 1:"},
+        {"expect X alpha>=nan\n", "line 1:"},
+        // Screenshots stay in their folder.
+        {"screenshot /tmp/x.png\n", "line 1:"},
+        {"screenshot ../x.png\n", "line 1:"},
+        {"screenshot shots/../../x.png\n", "line 1:"},
     };
     for (const Case& c : cases) {
         const ParsedScript s = ParseScript(c.text);
         EXPECT_EQ(s.error.rfind(c.lineTag, 0), 0u) << c.text << " -> " << s.error;
         EXPECT_TRUE(s.steps.empty()) << c.text;
     }
+}
+
+}  // namespace
+}  // namespace meadow::testing
+
+namespace meadow::testing {
+namespace {
+
+// Numbers read alike whatever the locale the process runs in.
+TEST(ScriptParse, NumbersIgnoreADecimalCommaLocale) {
+    std::optional<ScopedCommaLocale> comma(std::in_place);
+    const bool commaLocale = comma->active();
+    const ParsedScript s = ParseScript("advance 1.5\nexpect X alpha>=0.25\nscreenshot shots/a.png\n");
+    comma.reset();
+    if (!commaLocale) GTEST_SKIP() << "no decimal-comma locale is installed";
+    ASSERT_EQ(s.error, "");
+    EXPECT_DOUBLE_EQ(s.steps[0].seconds, 1.5);
+    EXPECT_FLOAT_EQ(s.steps[1].number, 0.25f);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "data/content/strokes/polyline.h"
+#include "tests/support/comma_locale.h"
 
 namespace meadow {
 namespace {
@@ -18,7 +20,7 @@ struct PathCase {
     float length;
 };
 
-class StrokePathShapes : public testing::TestWithParam<PathCase> {};
+class StrokePathShapes : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(StrokePathShapes, StartsEndsAndMeasuresAsWritten) {
     const PathCase& c = GetParam();
@@ -32,7 +34,7 @@ TEST_P(StrokePathShapes, StartsEndsAndMeasuresAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, StrokePathShapes,
-    testing::Values(PathCase{"M 0 100 L -30 60", {0, 100}, {-30, 60}, 50},
+    ::testing::Values(PathCase{"M 0 100 L -30 60", {0, 100}, {-30, 60}, 50},
                     PathCase{"M 0 0 L 10 0 L 10 10", {0, 0}, {10, 10}, 20},
                     PathCase{"M 5 5", {5, 5}, {5, 5}, 0},
                     // A full circle of radius 10 begun at its top, counter-clockwise.
@@ -73,6 +75,14 @@ TEST(StrokePath, RefusesMalformedPaths) {
         "M 0 0 A 20 0 10 10 180 90",  // arc begins away from the pen (at (10, 0), pen at (0, 0))
         "A 0 0 0 10 0 90",            // zero radius
         "A 0 0 10 10 0 0",            // zero sweep
+        "M 0 0 C 10 10 20 200 3 999999990",  // a curve of billions of points
+        "A 0 0 10 10 0 1e30",                // an arc of as many turns
+        "A 0 0 10 10 0 1000",                // more than two turns
+        "M 0 0 L 1e39 0",                    // no float
+        "M 0 0 L inf 0",                     // no finite number
+        "M 0 0 L nan 0",
+        "M 0 0 L 0x10 0",                    // hex is no decimal
+        "M 0 0 L 1,5 0",                     // a decimal comma
     };
     for (const char* path : broken) {
         EXPECT_THROW(SampleStrokePath(path), StrokeFormatError) << '"' << path << '"';
@@ -86,6 +96,29 @@ TEST(StrokePath, ErrorNamesThePath) {
     } catch (const StrokeFormatError& error) {
         EXPECT_NE(std::string(error.what()).find("M 0 0 L x 1"), std::string::npos);
     }
+}
+
+}  // namespace
+}  // namespace meadow
+
+namespace meadow {
+namespace {
+
+TEST(StrokePath, ManyCurvesStopAtTheBoundOnPoints) {
+    std::string path = "M 0 0";
+    for (int i = 0; i < 200; ++i) path += " C 9000 9000 -9000 9000 0 0";
+    EXPECT_THROW(SampleStrokePath(path), StrokeFormatError);
+}
+
+TEST(StrokePath, NumbersIgnoreADecimalCommaLocale) {
+    std::optional<testing::ScopedCommaLocale> comma(std::in_place);
+    const bool commaLocale = comma->active();
+    std::vector<StrokePoint> points;
+    EXPECT_NO_THROW(points = SampleStrokePath("M 0.5 0 L 2.25 0"));
+    comma.reset();
+    if (!commaLocale) GTEST_SKIP() << "no decimal-comma locale is installed";
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_FLOAT_EQ(points[1].x, 2.25f);
 }
 
 }  // namespace
