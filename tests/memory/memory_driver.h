@@ -43,7 +43,7 @@ inline constexpr double kFirstPieceShown = 0.5;
 inline constexpr double kLastPieceShown = 2.9;
 inline constexpr double kAllCovered = 6.3;
 inline constexpr double kFirstTurn = 7.1;
-// A roll shows its colour 0.6 s (and a frame) after the tap; a check takes about 2.05 s.
+// A roll shows its colour 0.6 s and a frame after the tap; a check takes about 2.05 s.
 inline constexpr double kRollShows = 0.6;
 inline constexpr double kCheckLasts = 2.05;
 inline constexpr double kStep = 1.0 / 60;
@@ -124,7 +124,7 @@ inline int PlayTurn(Driver& d, bool findIt) {
         return -1;
     }
     EXPECT_TRUE(d.Tap(panel + "/Button")) << d.lastError();
-    d.Advance(kRollShows + kStep);
+    d.Advance(kRollShows + 2 * kStep);
     const std::vector<int> matching = CoveredPointsOf(d, RolledCircle(d, panel));
     int point = -1;
     if (findIt) {
@@ -138,7 +138,7 @@ inline int PlayTurn(Driver& d, bool findIt) {
     }
     if (point < 0) throw std::runtime_error("no piece to tap on " + panel);
     EXPECT_TRUE(d.Tap(CoverOf(point))) << d.lastError();
-    d.Advance(kCheckLasts + kStep);
+    d.Advance(kCheckLasts + 2 * kStep);
     return point;
 }
 
