@@ -14,6 +14,7 @@
 #include "platform/backend/native/curl_fetcher.h"
 #include "platform/backend/native/xdg_address_opener.h"
 #include "platform/backend/sdl/window_runner.h"
+#include "platform/backend/sdl_render/ui_metrics.h"
 #include "platform/core/random.h"
 #include "platform/io/data_folder.h"
 #include "platform/io/log.h"
@@ -119,11 +120,13 @@ int RunWindow(const GameOptions& options) {
     services.SetFetcher(std::make_unique<CurlFetcher>(services.Queue()));
     services.SetAddressOpener(std::make_unique<XdgAddressOpener>());
     World world;
+    WindowOptions window;
+    window.fullscreen = options.fullscreen;
+    // The first scene sizes its sprites and labels as it is built: the real sizes must be there.
+    InstallUiMetrics(world, window.assets);
     const std::string first = RegisterSuite(world, options.suite);
     AddRunWatch(world, options);
     if (!world.LoadSceneNow(options.scene.empty() ? first : options.scene)) return 2;
-    WindowOptions window;
-    window.fullscreen = options.fullscreen;
     return RunInWindow(world, window);
 }
 

@@ -22,10 +22,11 @@ constexpr float kBottomButtonY = -150;
 constexpr Vec3 kCloseAt{282, 182, 0};
 
 // The choice: four pills in two rows, each with its check box on the left.
-constexpr std::array<Vec3, 4> kChoiceAt = {{{-140, 62, 0}, {140, 62, 0}, {-140, -42, 0}, {140, -42, 0}}};
-constexpr float kChoiceTextSize = 28;
-constexpr Vec3 kChoiceTextAt{22, 0, 0};
-constexpr Vec3 kCheckBoxAt{-96, 0, 0};
+constexpr std::array<Vec3, 4> kChoiceAt = {{{-144, 62, 0}, {144, 62, 0}, {-144, -42, 0}, {144, -42, 0}}};
+constexpr Vec2 kChoiceSize{280, 96};
+constexpr float kChoiceTextSize = 26;
+constexpr Vec3 kChoiceTextAt{26, 0, 0};
+constexpr Vec3 kCheckBoxAt{-104, 0, 0};
 constexpr Vec2 kCheckBoxSize{46, 46};
 
 // How to play: three lines, the six colours with their symbols, and a line about winning.
@@ -37,9 +38,9 @@ constexpr Vec2 kLegendSize{60, 60};
 constexpr float kWinLineY = -100;
 
 // The podium: the trophy beside one row per player.
-constexpr Vec3 kTrophyAt{-208, 0, 0};
+constexpr Vec3 kTrophyAt{-212, 0, 0};
 constexpr Vec2 kTrophySize{150, 150};
-constexpr Vec3 kRowsAt{76, 118, 0};
+constexpr Vec3 kRowsAt{62, 118, 0};
 constexpr Vec2 kRowPadding{0, 3};
 constexpr float kPodiumButtonsApart = 80;
 
@@ -51,8 +52,8 @@ GameObject& AddCard(GameObject& panel, const std::string& sprite, const std::str
 
 GameObject& AddChoice(GameObject& card, const std::string& name, const std::string& text, Vec3 at,
                       Sprite*& checkBox) {
-    GameObject& button = AddButton(card, name, {.sprite = "Button_Blue", .text = text, .textSize = kChoiceTextSize},
-                                   at);
+    GameObject& button = AddButton(
+        card, name, {.sprite = "Button_Blue", .size = kChoiceSize, .text = text, .textSize = kChoiceTextSize}, at);
     if (Transform* label = button.transform().Find("Label")) label->SetLocalPosition(kChoiceTextAt);
     checkBox = &AddSprite(button, "CheckBox", "unchecked_checkbox", kCheckBoxAt, look::kContentDepth + 1, kCheckBoxSize);
     return button;

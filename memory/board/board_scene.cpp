@@ -29,6 +29,8 @@ constexpr float kTableFromEdge = 66;
 constexpr Vec2 kTablePadding{20, 0};
 
 constexpr Vec3 kPauseAt{-60, -60, 0};
+// A won token is shown large in the middle of the board, over a glow of its colour.
+constexpr float kTokenShownScale = 1.8f;
 constexpr Vec2 kGlowSize{220, 220};
 constexpr int kGlowDepth = 10;
 constexpr Vec3 kPointerAt{60, -40, 0};
@@ -101,6 +103,7 @@ void BuildChessInGameScene(World& world) {
     screen->BottomTable = &AddPlayerTable(bottom, "BottomTable", kTableFromEdge, LayoutGroup::Sorting::None);
 
     GameObject& tokenParent = ui.AddChild("TokenParent");
+    tokenParent.transform().SetLocalScale({kTokenShownScale, kTokenShownScale, 1});
     screen->tr_TokenPrent = &tokenParent.transform();
     screen->m_TokenGlow = &AddSprite(tokenParent, "TokenGlow", "Glow", {}, kGlowDepth, kGlowSize);
     screen->m_TokenGlow->SetAlpha(0);

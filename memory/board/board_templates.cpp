@@ -35,10 +35,10 @@ constexpr Vec2 kDieSize{80, 80};
 constexpr float kRollingDieRestScale = 0.75f;
 constexpr Vec3 kArrowAt{100, 50, 0};
 constexpr Vec2 kArrowSize{34, 40};
-constexpr Vec3 kCrownAt{-132, 30, 0};
-constexpr Vec2 kCrownSize{60, 72};
+constexpr Vec3 kCrownAt{-116, 10, 0};
+constexpr Vec2 kCrownSize{64, 77};
 constexpr Vec3 kRankAt{0, -9, 0};
-constexpr float kRankSize = 26;
+constexpr float kRankSize = 24;
 constexpr int kPanelDepth = 2;
 
 // A podium row.
