@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "memory/board/rank_medals.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/physics/collider.h"
@@ -45,7 +46,7 @@ public:
     int iChessCount = 0;
     std::function<void(Color)> _CallBack;
     // The crown of each finishing position 0 to 3.
-    std::array<std::string, 4> arrCrown{"Frist_1", "Frist_2", "Frist_3", "Frist_4"};
+    std::array<std::string, 4> arrCrown{kRankMedals[0], kRankMedals[1], kRankMedals[2], kRankMedals[3]};
     bool isAI = false;
 
     void OnEnable() override;

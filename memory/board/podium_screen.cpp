@@ -4,6 +4,7 @@
 #include "frame/kit/bind_taps.h"
 #include "frame/kit/scene_references.h"
 #include "frame/sound_manager.h"
+#include "memory/board/rank_medals.h"
 #include "platform/core/world.h"
 
 namespace meadow {
@@ -42,7 +43,7 @@ void PodiumScreen::SetPlaces(const std::vector<PodiumPlace>& places) {
         const PodiumPlace& place = places[rank];
         row->SetValues(place.name, TokensText(place.tokens));
         if (row->avatar) row->avatar->SetSpriteName(place.avatarPicture);
-        if (row->medal && rank < arrMedal.size()) row->medal->SetSpriteName(arrMedal[rank]);
+        if (row->medal && rank < kRankMedals.size()) row->medal->SetSpriteName(kRankMedals[rank]);
     }
     m_RowTable->Reposition();
 }

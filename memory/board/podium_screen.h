@@ -39,8 +39,6 @@ public:
     GameObject* m_ReplayButton = nullptr;
     Table* m_RowTable = nullptr;
     Template m_prfb_PodiumRow;
-    // The medal of each rank, first place first.
-    std::vector<std::string> arrMedal{"Frist_1", "Frist_2", "Frist_3", "Frist_4"};
 
     void OnEnable() override;
     void Start() override;

@@ -184,9 +184,9 @@ std::vector<SpriteSpec> BuildTable() {
     for (int frame = 1; frame <= 8; ++frame)
         add("Board", "animation_0" + std::to_string(frame), 110, 110, Art::DieFrame, kWhite, {}, {}, frame);
     add("Board", "Chess_Cover", 100, 100, Art::Lid, Colour::Hex(0xB39DDB));
-    add("Board", "Player_Panel_Bg", 300, 140, Art::Panel, kBlue);
-    add("Board", "Computer_Bg", 300, 140, Art::Panel, kGrey);
-    add("Board", "Player_Highlighter", 340, 180, Art::Ring, kYellow);
+    add("Board", "Player_Panel_Bg", 300, 116, Art::Panel, kBlue);
+    add("Board", "Computer_Bg", 300, 116, Art::Panel, kGrey);
+    add("Board", "Player_Highlighter", 332, 148, Art::Ring, kYellow);
     for (std::size_t i = 0; i < kAvatars.size(); ++i)
         add("Board", "avatar_" + std::to_string(i + 1), 110, 110, Art::Avatar, kAvatars[i].colour, kAvatars[i].icon);
     const std::array<Colour, 4> medals = {kGold, kSilver, kBronze, kBlue};

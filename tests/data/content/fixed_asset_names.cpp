@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "frame/constants.h"
-#include "memory/common/avatars.h"
 
 namespace meadow::testing {
 namespace {
@@ -34,9 +33,6 @@ std::vector<std::string> FixedSpriteNames() {
         names.push_back(std::string("tokens-") + colour);
     }
     AddEach(names, "Dice-", {"Red", "Blue", "Green", "Yellow", "Gray", "Black"});
-    // The memory suite's avatar pictures and the computer player's.
-    for (std::string_view picture : kAvatarPictures) names.emplace_back(picture);
-    names.emplace_back(kComputerPicture);
 
     // The generator's names for scenes.
     AddEach(names, "Button_",

@@ -5,6 +5,7 @@
 #include "frame/settings.h"
 #include "memory/common/avatars.h"
 #include "memory/common/memory_sounds.h"
+#include "platform/io/resources.h"
 #include "tests/memory/memory_driver.h"
 
 namespace meadow::testing {
@@ -58,6 +59,12 @@ TEST(MemoryAvatars, AStoredAvatarIndexPicksItsPictureAndAnyOtherIndexTheFirst) {
     settings.SetTextureId("Blue", 7);  // no such picture: the row's own again
     EXPECT_EQ(StoredAvatarIndex("Blue"), 2);
     EXPECT_EQ(StoredAvatarIndex("Nobody"), 0);
+}
+
+TEST(MemoryAvatars, EveryAvatarPictureAndTheComputersAreBuiltSprites) {
+    std::vector<std::string_view> pictures(kAvatarPictures.begin(), kAvatarPictures.end());
+    pictures.push_back(kComputerPicture);
+    for (std::string_view picture : pictures) EXPECT_TRUE(Resources::Shared().SpritePath(picture)) << picture;
 }
 
 }  // namespace
