@@ -469,27 +469,34 @@ Routine ChessManagesScript::CalculateWinner() {
 
 // --- hints while nobody taps
 
+// Goes round until a tap stops it; each round's pulse ends by itself while the next round waits.
 Routine ChessManagesScript::TokenAnimationInt(float delay) {
-    co_await Wait(delay);
+    for (;;) {
+        co_await Wait(delay);
 
-    bShowHandHintAni = true;
-    std::vector<GameObject*> shuffled = Util::Shuffle(listChessPiece);
-    shuffled.resize(shuffled.size() / 2);
-    for (std::size_t i = 0; i < shuffled.size(); ++i)
-        StartRoutine(TokenAnimation(shuffled[i]->parentObject(), kWobbleDelays[i % kWobbleDelays.size()]));
-    co_await Wait(kHintWobbles);
+        bShowHandHintAni = true;
+        std::vector<GameObject*> shuffled = Util::Shuffle(listChessPiece);
+        shuffled.resize(shuffled.size() / 2);
+        for (std::size_t i = 0; i < shuffled.size(); ++i)
+            StartRoutine(TokenAnimation(shuffled[i]->parentObject(), kWobbleDelays[i % kWobbleDelays.size()]));
+        co_await Wait(kHintWobbles);
 
-    if (bShowHandHintAni) m_TapOnBoardArrow->SetActive(true);
-    co_await Wait(kHintPointer);
+        if (bShowHandHintAni) m_TapOnBoardArrow->SetActive(true);
+        co_await Wait(kHintPointer);
 
-    m_TapOnBoardArrow->SetActive(false);
-    Ref<GameObject> pulsed = SelectedPlayer ? &SelectedPlayer->gameObject() : nullptr;
-    if (pulsed) PingPongScale(*pulsed, kPulse, kPulseScale);
-    bShowHandHintAni = false;
-    m_HintLoop = StartRoutine(TokenAnimationInt(kHintDelay));
+        m_TapOnBoardArrow->SetActive(false);
+        if (SelectedPlayer) {
+            PingPongScale(SelectedPlayer->gameObject(), kPulse, kPulseScale);
+            StartRoutine(EndPulse(&SelectedPlayer->gameObject()));
+        }
+        bShowHandHintAni = false;
+        delay = kHintDelay;
+    }
+}
+
+Routine ChessManagesScript::EndPulse(Ref<GameObject> panel) {
     co_await Wait(kHintPulse);
-
-    if (pulsed) SetScaleNow(*pulsed, 1);
+    if (panel) SetScaleNow(*panel, 1);
 }
 
 Routine ChessManagesScript::TokenAnimation(Ref<GameObject> piece, float delay) {

@@ -105,6 +105,7 @@ private:
     void NextPlayerChaal();
     Routine CalculateWinner();
     Routine TokenAnimationInt(float delay);
+    Routine EndPulse(Ref<GameObject> panel);
     Routine TokenAnimation(Ref<GameObject> piece, float delay);
     void HandleBackKey();
 
