@@ -167,11 +167,15 @@ int main(int argc, char** argv) {
         std::cerr << "crayon-meadow: " << parsed.error << "\n\n" << GameUsage();
         return 2;
     }
-    const GameOptions& options = parsed.options;
+    GameOptions options = parsed.options;
     if (options.help) {
         std::cout << GameUsage();
         return 0;
     }
+    // A script written for the memory suite says so, so every runner of it starts that suite.
+    if (!options.script.empty())
+        if (const auto text = ReadWholeFile(options.script))
+            if (const std::string suite = SuiteOfScript(*text); !suite.empty()) options.suite = suite;
     SetUpPlatform(options);
     if (options.headless) return options.script.empty() ? RunHeadless(options) : RunHeadlessScript(options);
     return RunWindow(options);

@@ -12,6 +12,7 @@
 #include "app/placeholder_scene.h"
 #include "app/showcase_scene.h"
 #include "frame/scene_table.h"
+#include "memory/board/board_scene.h"
 #include "platform/io/resources.h"
 #include "platform/render/particle_templates.h"
 
@@ -31,7 +32,7 @@ std::map<std::string, SceneBuilder> LettersBuilders() {
             {"BlackBoardScene", BuildBlackBoardScene}};
 }
 
-std::map<std::string, SceneBuilder> MemoryBuilders() { return {}; }
+std::map<std::string, SceneBuilder> MemoryBuilders() { return {{"ChessInGame", BuildChessInGameScene}}; }
 
 // What every scene of both suites shares: the showcase, and effect templates named by resource path.
 void RegisterCommon(World& world) {

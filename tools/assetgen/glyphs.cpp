@@ -271,6 +271,55 @@ const std::map<std::string, GlyphFn>& Glyphs() {
                  Stroke(cr, 0.1);
              }
          }},
+        // The board colours' own symbols, so a colour can be told by its shape too.
+        {"drop", [](cairo_t* cr) {
+             cairo_move_to(cr, 0, -0.85);
+             cairo_curve_to(cr, 0.25, -0.45, 0.62, -0.1, 0.62, 0.25);
+             cairo_curve_to(cr, 0.62, 0.62, 0.32, 0.85, 0, 0.85);
+             cairo_curve_to(cr, -0.32, 0.85, -0.62, 0.62, -0.62, 0.25);
+             cairo_curve_to(cr, -0.62, -0.1, -0.25, -0.45, 0, -0.85);
+             cairo_fill(cr);
+         }},
+        {"leaf", [](cairo_t* cr) {
+             cairo_move_to(cr, -0.7, 0.7);
+             cairo_curve_to(cr, -0.8, -0.2, -0.1, -0.8, 0.75, -0.75);
+             cairo_curve_to(cr, 0.8, 0.1, 0.2, 0.8, -0.7, 0.7);
+             cairo_fill(cr);
+             cairo_move_to(cr, -0.85, 0.85);
+             cairo_line_to(cr, -0.55, 0.55);
+             Stroke(cr, 0.16);
+         }},
+        {"sun", [](cairo_t* cr) {
+             cairo_arc(cr, 0, 0, 0.42, 0, 2 * kPi);
+             cairo_fill(cr);
+             for (int i = 0; i < 8; ++i) {
+                 const double a = i * kPi / 4;
+                 cairo_move_to(cr, 0.6 * std::cos(a), 0.6 * std::sin(a));
+                 cairo_line_to(cr, 0.88 * std::cos(a), 0.88 * std::sin(a));
+             }
+             Stroke(cr, 0.16);
+         }},
+        {"cloud", [](cairo_t* cr) {
+             cairo_new_sub_path(cr);
+             cairo_arc(cr, -0.42, 0.12, 0.34, 0, 2 * kPi);
+             cairo_new_sub_path(cr);
+             cairo_arc(cr, 0.05, -0.12, 0.45, 0, 2 * kPi);
+             cairo_new_sub_path(cr);
+             cairo_arc(cr, 0.48, 0.16, 0.3, 0, 2 * kPi);
+             RoundedRectPath(cr, -0.76, 0.1, 1.54, 0.36, 0.18);
+             cairo_fill(cr);
+         }},
+        {"moon", [](cairo_t* cr) {
+             // A disc with a bite taken out, cut in a group of its own so what is below stays.
+             cairo_push_group(cr);
+             cairo_arc(cr, 0, 0, 0.78, 0, 2 * kPi);
+             cairo_fill(cr);
+             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+             cairo_arc(cr, 0.38, -0.26, 0.62, 0, 2 * kPi);
+             cairo_fill(cr);
+             cairo_pop_group_to_source(cr);
+             cairo_paint(cr);
+         }},
         {"plus", [](cairo_t* cr) {
              cairo_move_to(cr, -0.6, 0); cairo_line_to(cr, 0.6, 0);
              cairo_move_to(cr, 0, -0.6); cairo_line_to(cr, 0, 0.6);

@@ -47,6 +47,13 @@ void Glyph(cairo_t* cr, const std::string& name, double cx, double cy, double r,
     DrawGlyph(cr, name, cx, cy, r);
 }
 
+// A colour's symbol on its disc: white on dark colours, ink on light ones, so it shows on all six.
+void Symbol(cairo_t* cr, const std::string& name, Colour on, double cx, double cy, double r) {
+    if (name.empty()) return;
+    const double luminance = 0.2126 * on.r + 0.7152 * on.g + 0.0722 * on.b;
+    Glyph(cr, name, cx, cy, r, luminance > 0.5 ? kInk : kWhite);
+}
+
 void Icon(cairo_t* cr, const NotoLibrary& noto, const std::string& icon, double x, double y, double w, double h) {
     RenderSvg(cr, noto.Svg(icon), x, y, w, h);
 }
@@ -569,6 +576,7 @@ void DrawSprite(const SpriteDrawing& s, const Canvas& c, const NotoLibrary& noto
         case Art::Ball:
             SoftShadow(c, CirclePath(b.cx(), b.cy(), b.min() / 2), 0, c.height() * 0.03, c.height() * 0.06, 0.3);
             GlossyDisc(c, b.cx(), b.cy(), b.min() / 2, s.colour);
+            Symbol(cr, s.detail, s.colour, b.cx(), b.cy(), b.min() * 0.27);
             break;
         case Art::Socket: {
             const double r = b.min() / 2;
@@ -590,6 +598,10 @@ void DrawSprite(const SpriteDrawing& s, const Canvas& c, const NotoLibrary& noto
             SetColour(cr, s.colour.Lighter(0.4), 0.8);
             cairo_set_line_width(cr, r * 0.1);
             cairo_stroke(cr);
+            if (!s.detail.empty()) {
+                Symbol(cr, s.detail, s.colour, b.cx(), b.cy(), r * 0.5);
+                break;
+            }
             StarPath(cr, b.cx(), b.cy() + r * 0.04, r * 0.5, r * 0.22, 5);
             SetColour(cr, s.colour.Lighter(0.55));
             cairo_fill_preserve(cr);
@@ -601,8 +613,12 @@ void DrawSprite(const SpriteDrawing& s, const Canvas& c, const NotoLibrary& noto
         case Art::DieFace:
         case Art::DieBlank: {
             CandyFill(c, RoundRect(b, b.min() * 0.22), kWhite, {0.05, 0.3, 0.3, true});
-            if (s.art == Art::DieFace) GlossyDisc(c, b.cx(), b.cy(), b.min() * 0.3, s.colour);
-            else CentredText(cr, "?", b.cx(), b.cy(), b.min() * 0.6, kInk);
+            if (s.art == Art::DieFace) {
+                GlossyDisc(c, b.cx(), b.cy(), b.min() * 0.34, s.colour);
+                Symbol(cr, s.detail, s.colour, b.cx(), b.cy(), b.min() * 0.2);
+            } else {
+                CentredText(cr, "?", b.cx(), b.cy(), b.min() * 0.6, kInk);
+            }
             break;
         }
         case Art::DieFrame: DrawDieFrame(c, s.number); break;

@@ -16,10 +16,10 @@ enum class Art {
     Pill,          // wide button that carries a label
     Panel,         // big cream panel with a coloured border
     RoundButton,   // round button with a white glyph (detail = glyph name)
-    Ball,          // glossy coloured disc
+    Ball,          // glossy coloured disc; detail = a glyph drawn on it (may be empty)
     Socket,        // an empty hollow where a found piece was
-    Token,         // coin with an embossed star
-    DieFace,       // white die face showing a colour
+    Token,         // coin with an embossed symbol (detail = glyph; a star when empty)
+    DieFace,       // white die face showing a colour and its symbol (detail = glyph)
     DieBlank,      // white die face with a question mark
     DieFrame,      // tumbling die, frame `number` of eight
     CheckBox,      // number 1 = ticked

@@ -16,14 +16,20 @@ struct Family {
     Colour colour;
 };
 
+struct BoardColour {
+    const char* suffix;
+    Colour colour;
+    const char* symbol;  // drawn on its piece, token and die face, for children who tell colours apart poorly
+};
+
 // The board game's six colours, in the friendlier shades the sprites show.
-constexpr std::array<Family, 6> kBoardColours = {{
-    {"red", Colour::Hex(0xE53935)},
-    {"blue", Colour::Hex(0x1E7BE5)},
-    {"green", Colour::Hex(0x3DB04A)},
-    {"yellow", Colour::Hex(0xFFD60A)},
-    {"gray", Colour::Hex(0x9AA0A6)},
-    {"black", Colour::Hex(0x2B2D42)},
+constexpr std::array<BoardColour, 6> kBoardColours = {{
+    {"red", Colour::Hex(0xE53935), "heart"},
+    {"blue", Colour::Hex(0x1E7BE5), "drop"},
+    {"green", Colour::Hex(0x3DB04A), "leaf"},
+    {"yellow", Colour::Hex(0xFFD60A), "sun"},
+    {"gray", Colour::Hex(0x9AA0A6), "cloud"},
+    {"black", Colour::Hex(0x2B2D42), "moon"},
 }};
 
 // Die faces use the colour's name with a capital.
@@ -173,18 +179,18 @@ std::vector<SpriteDrawing> BuildTable() {
     // Colour memory board: circles, tokens, dice, covers and the players' panels.
     for (std::size_t i = 0; i < kBoardColours.size(); ++i) {
         const auto& c = kBoardColours[i];
-        add("Board", std::string("colour-circle-") + c.suffix, 90, 90, Art::Ball, c.colour);
-        add("Board", std::string("tokens-") + c.suffix, 72, 72, Art::Token, c.colour);
-        add("Board", kDieNames[i], 110, 110, Art::DieFace, c.colour);
+        add("Board", std::string("colour-circle-") + c.suffix, 90, 90, Art::Ball, c.colour, c.symbol);
+        add("Board", std::string("tokens-") + c.suffix, 72, 72, Art::Token, c.colour, c.symbol);
+        add("Board", kDieNames[i], 110, 110, Art::DieFace, c.colour, c.symbol);
     }
     add("Board", "colour-circle-m-t", 90, 90, Art::Socket, kGrey);
     add("Board", "Dice_Waiting", 110, 110, Art::DieBlank, kWhite);
     for (int frame = 1; frame <= 8; ++frame)
         add("Board", "animation_0" + std::to_string(frame), 110, 110, Art::DieFrame, kWhite, {}, {}, frame);
     add("Board", "Chess_Cover", 100, 100, Art::Lid, Colour::Hex(0xB39DDB));
-    add("Board", "Player_Panel_Bg", 300, 140, Art::Panel, kBlue);
-    add("Board", "Computer_Bg", 300, 140, Art::Panel, kGrey);
-    add("Board", "Player_Highlighter", 340, 180, Art::Ring, kYellow);
+    add("Board", "Player_Panel_Bg", 300, 116, Art::Panel, kBlue);
+    add("Board", "Computer_Bg", 300, 116, Art::Panel, kGrey);
+    add("Board", "Player_Highlighter", 332, 148, Art::Ring, kYellow);
     for (std::size_t i = 0; i < kAvatars.size(); ++i)
         add("Board", "avatar_" + std::to_string(i + 1), 110, 110, Art::Avatar, kAvatars[i].colour, kAvatars[i].icon);
     const std::array<Colour, 4> medals = {kGold, kSilver, kBronze, kBlue};
