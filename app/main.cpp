@@ -79,7 +79,17 @@ std::optional<testing::ParsedScript> ReadScript(const std::string& file) {
         std::cerr << "cannot read the script " << file << "\n";
         return std::nullopt;
     }
-    return testing::ParseScript(*text);
+    testing::ParsedScript script = testing::ParseScript(*text);
+    if (!script.suite.empty() && script.suite != "letters" && script.suite != "memory") {
+        std::cerr << file << ": there is no suite \"" << script.suite << "\"\n";
+        return std::nullopt;
+    }
+    return script;
+}
+
+// The suite a script names, else the command line's.
+std::string SuiteOf(const GameOptions& options, const std::optional<testing::ParsedScript>& script) {
+    return script && !script->suite.empty() ? script->suite : options.suite;
 }
 
 int ScriptVerdict(const GameOptions& options, const testing::ScriptResult& result) {
@@ -99,7 +109,7 @@ int RunHeadlessScript(const GameOptions& options) {
     driverOptions.seed = options.seed.value_or(1);
     if (!options.dataDir.empty()) driverOptions.dataDir = options.dataDir;
     driverOptions.registerScenes = [&](World& world) {
-        firstScene = RegisterSuite(world, options.suite);
+        firstScene = RegisterSuite(world, SuiteOf(options, script));
     };
     testing::Driver driver(std::move(driverOptions));
     driver.world().LoadSceneNow(options.scene.empty() ? firstScene : options.scene);
@@ -135,7 +145,7 @@ int RunWindow(const GameOptions& options) {
     services.SetFetcher(std::make_unique<CurlFetcher>(services.Queue()));
     services.SetAddressOpener(std::make_unique<XdgAddressOpener>());
     World world;
-    const std::string first = RegisterSuite(world, options.suite);
+    const std::string first = RegisterSuite(world, SuiteOf(options, script));
     AddRunWatch(world, options);
     WindowOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen;

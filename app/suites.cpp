@@ -6,6 +6,9 @@
 #include "alphabet/letters/write_scene.h"
 #include "app/showcase_scene.h"
 #include "frame/scene_table.h"
+#include "memory/adverts/house_adverts.h"
+#include "memory/home/splash_scene.h"
+#include "memory/setup/game_mode_scene.h"
 #include "platform/io/resources.h"
 #include "platform/render/particle_templates.h"
 
@@ -20,7 +23,9 @@ std::map<std::string, SceneBuilder> LettersBuilders() {
             {"WriteScene", BuildWriteScene}};
 }
 
-std::map<std::string, SceneBuilder> MemoryBuilders() { return {}; }
+std::map<std::string, SceneBuilder> MemoryBuilders() {
+    return {{"SplashScreen", BuildSplashScreenScene}, {"GameModeScreen", BuildGameModeScene}};
+}
 
 // What every scene of both suites shares: the showcase, and effect templates named by resource path.
 void RegisterCommon(World& world) {
@@ -37,6 +42,7 @@ void RegisterLettersSuite(World& world) {
 
 void RegisterMemorySuite(World& world) {
     RegisterSuiteScenes(world, Suite::Memory, MemoryBuilders());
+    InstallHouseAdverts();
     RegisterCommon(world);
 }
 

@@ -114,6 +114,12 @@ ParsedScript ParseScript(const std::string& text) {
         ScriptStep step;
         step.line = number;
         double a = 0, b = 0;
+        if (verb == "suite") {
+            if (w.size() != 2) return fail("suite takes one name");
+            if (!out.steps.empty() || !out.suite.empty()) return fail("the suite is named once, before every step");
+            out.suite = w[1];
+            continue;
+        }
         if (verb == "tap" && (w = Words(line, 2)).size() == 2) {
             step.kind = ScriptStep::Kind::Tap;
             step.from = ParseTarget(w[1]);

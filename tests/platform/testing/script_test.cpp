@@ -101,6 +101,15 @@ TEST(ScriptParse, ATapPathMayHoldSpaces) {
     EXPECT_EQ(s.steps[0].from.path, "UI Root/Play Button");
 }
 
+TEST(ScriptParse, NamesItsSuiteBeforeTheFirstStep) {
+    const ParsedScript named = ParseScript("# the memory home\nsuite memory\nexpect-scene SplashScreen\n");
+    ASSERT_EQ(named.error, "");
+    EXPECT_EQ(named.suite, "memory");
+    ASSERT_EQ(named.steps.size(), 1u);
+    EXPECT_EQ(named.steps[0].kind, ScriptStep::Kind::ExpectScene);
+    EXPECT_EQ(ParseScript("advance 1\n").suite, "");
+}
+
 TEST(ScriptParse, NamesTheLineOfABadStep) {
     struct Case {
         const char* text;
@@ -125,6 +134,9 @@ TEST(ScriptParse, NamesTheLineOfABadStep) {
         {"expect X line-from=1\n", "line 1:"},
         {"expect X within=3\n", "line 1:"},
         {"expect X line-to=1,2 sideways\n", "line 1:"},
+        {"advance 1\nsuite memory\n", "line 2:"},
+        {"suite memory\nsuite letters\n", "line 2:"},
+        {"suite\n", "line 1:"},
     };
     for (const Case& c : cases) {
         const ParsedScript s = ParseScript(c.text);
