@@ -274,7 +274,7 @@ void AddNamePanel(GameObject& ui, GameModeScript& screen) {
     Sprite& field = AddSprite(card, "TypedField", "Name_Bg", kTypedFieldAt, look::kContentDepth + 1, kTypedFieldSize);
     screen.lbl_TypedName = &AddLabel(field.gameObject(), "TypedName", "", kTypedSize, look::kInk, {},
                                      look::kContentDepth + 2);
-    AddLetterKeyboard(names, "Keyboard", kKeyboardAt, look::kContentDepth);
+    screen.m_Keyboard = &AddLetterKeyboard(names, "Keyboard", kKeyboardAt, look::kContentDepth);
     screen.m_NamePanel = &names;
 }
 

@@ -27,7 +27,7 @@
 #include "frame/back_key.h"
 #include "frame/constants.h"
 #include "frame/kit/bind_taps.h"
-#include "frame/kit/controller_helpers.h"
+#include "frame/kit/letter_keyboard.h"
 #include "frame/kit/scene_references.h"
 #include "frame/kit/shake.h"
 #include "frame/settings.h"
@@ -111,7 +111,7 @@ void GameModeScript::Start() {
                              {"m_TR_ContinueButton", m_TR_ContinueButton}, {"m_TR_CloseButton", m_TR_CloseButton},
                              {"m_AlertContainer", m_AlertContainer}, {"m_AlertOkButton", m_AlertOkButton},
                              {"avatarSelectScript", avatarSelectScript}, {"m_NamePanel", m_NamePanel},
-                             {"lbl_TypedName", lbl_TypedName}}))
+                             {"lbl_TypedName", lbl_TypedName}, {"m_Keyboard", m_Keyboard}}))
         return;
     if (arrUserSelect.size() != 4 || arrAvatarTexture.size() != kAvatarPictures.size()) {
         SceneReferencesSet(*this, "GameModeScript", {{"the four rows and avatar textures", nullptr}});
@@ -127,6 +127,7 @@ void GameModeScript::Start() {
                      {m_TR_ContinueButton, &GameModeScript::TR_ContinueButtonOnTap},
                      {m_TR_CloseButton, &GameModeScript::TR_CloseButtonOnTap},
                      {m_AlertOkButton, &GameModeScript::AlertOkButtonOnTap}});
+    m_Keyboard->onKey.Add([this](const std::string&) { TapSound(); });
     for (UserSelectScript* row : arrUserSelect) {
         BindRow(*row);
         row->SetCheckBox(false);
@@ -267,6 +268,7 @@ void GameModeScript::TypedNameChanged(UserSelectScript& row) {
 }
 
 void GameModeScript::FinishName() {
+    m_NamePanel->SetActive(false);
     UserSelectScript* row = m_editingRow;
     if (!row) return;
     m_editingRow = nullptr;
@@ -278,7 +280,6 @@ void GameModeScript::FinishName() {
     const std::string name = FirstFreeName({typed, m_nameBeforeEdit}, others);
     row->SetName(name.empty() ? m_nameBeforeEdit : name);
     if (!typed.empty() && row->Name() != typed) StartRoutine(Shake(&row->gameObject()));
-    m_NamePanel->SetActive(false);
 }
 
 // --- go and the tournament

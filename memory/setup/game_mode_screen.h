@@ -16,6 +16,7 @@
 namespace meadow {
 
 class AvatarSelectScript;
+class LetterKeyboard;
 class SoundManager;
 class UserSelectScript;
 struct MatchLevel;
@@ -54,6 +55,7 @@ public:
     // Typing a name: the panel with the on-screen letters, and the name as typed so far.
     GameObject* m_NamePanel = nullptr;
     Label* lbl_TypedName = nullptr;
+    LetterKeyboard* m_Keyboard = nullptr;
 
     void Start() override;
     void Update() override;
