@@ -19,9 +19,9 @@ constexpr int kBannerDepth = 999;
 
 constexpr Vec2 kPictureSize{900, 560};
 constexpr Vec3 kCloseAt{kPictureSize.x / 2 - 10, kPictureSize.y / 2 - 10, 0};
-constexpr Vec3 kOpenAt{kPictureSize.x / 2 - 70, -kPictureSize.y / 2 + 70, 0};
+constexpr Vec3 kOpenAt{kPictureSize.x / 2 - 10, -kPictureSize.y / 2 + 10, 0};
 constexpr Vec3 kAdvertNoteAt{-kPictureSize.x / 2 + 20, kPictureSize.y / 2 - 24, 0};
-constexpr Vec3 kOpenHintAt{-40, 70, 0};
+constexpr Vec3 kOpenHintAt{-60, 40, 0};
 
 constexpr Vec2 kBannerSize{520, 96};
 constexpr Vec2 kBannerPictureSize{154, 96};

@@ -83,13 +83,13 @@ constexpr Vec3 kNumberAt{220, -75, 0};
 constexpr Vec3 kNumberRest{-1.61f, -3, 0};
 constexpr Vec3 kNumberPop{-1.61f, 48, 0};
 constexpr float kNumberSize = 60;
-constexpr Vec3 kCardsPlayAt{0, -175, 0};
+constexpr Vec3 kCardsPlayAt{0, -165, 0};
 
 // The alert and the tournament screen.
-constexpr Vec2 kAlertSize{660, 440};
-constexpr Vec3 kBodyAt{0, 10, 0};
+constexpr Vec2 kAlertSize{700, 460};
+constexpr Vec3 kBodyAt{0, 20, 0};
 constexpr float kBodyInside = 90;
-constexpr Vec3 kCardButtonAt{0, -135, 0};
+constexpr Vec3 kCardButtonAt{0, -145, 0};
 constexpr float kCardButtonsApart = 150;
 
 // Typing a name: a card with the title and the name so far above the keyboard.

@@ -11,8 +11,7 @@ inline constexpr const char* kTournament = "Tournament";
 
 inline constexpr const char* kAlertTitle = "Not enough players";
 inline constexpr const char* kAlert =
-    "A tournament is for 3 or 4 players. Choose Medium or Hard, tick 3 or 4 players, then tap "
-    "Tournament again.";
+    "A tournament is for 3 or 4 players. Choose Medium or Hard, and tick 3 or 4 players.";
 inline constexpr const char* kAlertOk = "OK";
 
 inline constexpr const char* kTournamentTitle = "Tournament";

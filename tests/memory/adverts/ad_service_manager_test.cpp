@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "memory/adverts/ad_service_manager.h"
+#include "memory/adverts/house_adverts.h"
+#include "platform/io/resources.h"
+#include "platform/services/address_opener.h"
 #include "tests/memory/memory_screens.h"
 
 namespace meadow::testing {
@@ -53,6 +56,15 @@ TEST(AdvertController, TheBannerShowsHidesAndGoes) {
     Adverts().DestroyBannerAd();
     d.Frames(1);
     EXPECT_FALSE(d.IsActive("AdvertBanner"));
+}
+
+TEST(HouseAdverts, EachIsABuiltPictureLeadingToAnAddressThatOpens) {
+    const auto adverts = MemoryHouseAdverts();
+    ASSERT_FALSE(adverts.empty());
+    for (const HouseAdvert& advert : adverts) {
+        EXPECT_TRUE(Resources::Shared().SpritePath(advert.spriteName)) << advert.spriteName;
+        EXPECT_TRUE(IsOpenableAddress(advert.address)) << advert.address;
+    }
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(ScriptParse, ATapPathMayHoldSpaces) {
 }
 
 TEST(ScriptParse, NamesItsSuiteBeforeTheFirstStep) {
-    const ParsedScript named = ParseScript("# the memory home\nsuite memory\nexpect-scene SplashScreen\n");
+    const ParsedScript named = ParseScript("# the memory home\n# suite: memory\nexpect-scene SplashScreen\n");
     ASSERT_EQ(named.error, "");
     EXPECT_EQ(named.suite, "memory");
     ASSERT_EQ(named.steps.size(), 1u);
@@ -134,9 +134,10 @@ TEST(ScriptParse, NamesTheLineOfABadStep) {
         {"expect X line-from=1\n", "line 1:"},
         {"expect X within=3\n", "line 1:"},
         {"expect X line-to=1,2 sideways\n", "line 1:"},
-        {"advance 1\nsuite memory\n", "line 2:"},
-        {"suite memory\nsuite letters\n", "line 2:"},
-        {"suite\n", "line 1:"},
+        {"advance 1\n# suite: memory\n", "line 2:"},
+        {"# suite: memory\n# suite: letters\n", "line 2:"},
+        {"# suite:\n", "line 1:"},
+        {"# suite: memory letters\n", "line 1:"},
     };
     for (const Case& c : cases) {
         const ParsedScript s = ParseScript(c.text);
