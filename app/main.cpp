@@ -80,7 +80,17 @@ std::optional<testing::ParsedScript> ReadScript(const std::string& file) {
         std::cerr << "cannot read the script " << file << "\n";
         return std::nullopt;
     }
-    return testing::ParseScript(*text);
+    testing::ParsedScript script = testing::ParseScript(*text);
+    if (!script.suite.empty() && script.suite != "letters" && script.suite != "memory") {
+        std::cerr << file << ": there is no suite \"" << script.suite << "\"\n";
+        return std::nullopt;
+    }
+    return script;
+}
+
+// The suite a script names, else the command line's.
+std::string SuiteOf(const GameOptions& options, const std::optional<testing::ParsedScript>& script) {
+    return script && !script->suite.empty() ? script->suite : options.suite;
 }
 
 int ScriptVerdict(const GameOptions& options, const testing::ScriptResult& result) {
@@ -100,7 +110,7 @@ int RunHeadlessScript(const GameOptions& options) {
     driverOptions.seed = options.seed.value_or(1);
     if (!options.dataDir.empty()) driverOptions.dataDir = options.dataDir;
     driverOptions.registerScenes = [&](World& world) {
-        firstScene = RegisterSuite(world, options.suite);
+        firstScene = RegisterSuite(world, SuiteOf(options, script));
     };
     testing::Driver driver(std::move(driverOptions));
     driver.world().LoadSceneNow(options.scene.empty() ? firstScene : options.scene);
@@ -137,7 +147,7 @@ int RunWindow(const GameOptions& options) {
     services.SetAddressOpener(std::make_unique<XdgAddressOpener>());
     services.SetScreenCapture(std::make_unique<SoftwareScreenCapture>(AssetsOf(Resources::Shared())));
     World world;
-    const std::string first = RegisterSuite(world, options.suite);
+    const std::string first = RegisterSuite(world, SuiteOf(options, script));
     AddRunWatch(world, options);
     WindowOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen;
@@ -167,15 +177,11 @@ int main(int argc, char** argv) {
         std::cerr << "crayon-meadow: " << parsed.error << "\n\n" << GameUsage();
         return 2;
     }
-    GameOptions options = parsed.options;
+    const GameOptions& options = parsed.options;
     if (options.help) {
         std::cout << GameUsage();
         return 0;
     }
-    // A script written for the memory suite says so, so every runner of it starts that suite.
-    if (!options.script.empty())
-        if (const auto text = ReadWholeFile(options.script))
-            if (const std::string suite = SuiteOfScript(*text); !suite.empty()) options.suite = suite;
     SetUpPlatform(options);
     if (options.headless) return options.script.empty() ? RunHeadless(options) : RunHeadlessScript(options);
     return RunWindow(options);

@@ -80,21 +80,4 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
     return out;
 }
 
-std::string SuiteOfScript(std::string_view scriptText) {
-    constexpr std::string_view kMark = "# suite:";
-    std::size_t start = 0;
-    while (start < scriptText.size()) {
-        std::size_t end = scriptText.find('\n', start);
-        if (end == std::string_view::npos) end = scriptText.size();
-        std::string_view line = scriptText.substr(start, end - start);
-        start = end + 1;
-        if (line.substr(0, kMark.size()) != kMark) continue;
-        line.remove_prefix(kMark.size());
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t')) line.remove_suffix(1);
-        if (line == "letters" || line == "memory") return std::string(line);
-    }
-    return {};
-}
-
 }  // namespace meadow

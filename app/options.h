@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace meadow {
@@ -31,8 +30,6 @@ struct ParsedOptions {
 };
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args);
-// The suite a driver script plays, named in a line "# suite: letters|memory"; empty when it names none.
-std::string SuiteOfScript(std::string_view scriptText);
 std::string GameUsage();
 
 }  // namespace meadow

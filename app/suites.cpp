@@ -13,6 +13,9 @@
 #include "app/showcase_scene.h"
 #include "frame/scene_table.h"
 #include "memory/board/board_scene.h"
+#include "memory/adverts/house_adverts.h"
+#include "memory/home/splash_scene.h"
+#include "memory/setup/game_mode_scene.h"
 #include "platform/io/resources.h"
 #include "platform/render/particle_templates.h"
 
@@ -32,7 +35,11 @@ std::map<std::string, SceneBuilder> LettersBuilders() {
             {"BlackBoardScene", BuildBlackBoardScene}};
 }
 
-std::map<std::string, SceneBuilder> MemoryBuilders() { return {{"ChessInGame", BuildChessInGameScene}}; }
+std::map<std::string, SceneBuilder> MemoryBuilders() {
+    return {{"SplashScreen", BuildSplashScreenScene},
+            {"GameModeScreen", BuildGameModeScene},
+            {"ChessInGame", BuildChessInGameScene}};
+}
 
 // What every scene of both suites shares: the showcase, and effect templates named by resource path.
 void RegisterCommon(World& world) {
@@ -71,6 +78,7 @@ void RegisterLettersSuite(World& world) {
 
 void RegisterMemorySuite(World& world) {
     RegisterSuiteScenes(world, Suite::Memory, MemoryBuilders(), MemoryPlaceholders());
+    InstallHouseAdverts();
     RegisterCommon(world);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The alphabet suite's music object: the template every alphabet screen controller keeps in its
-// m_LoopBGSoundManager, so whichever screen comes first makes the one persistent player.
+// The suites' music objects: the template a screen controller keeps in its m_LoopBGSoundManager,
+// so whichever screen comes first makes the one persistent player.
 //
-// The screens' sound buttons only flip the stored music preference; the music object itself
-// follows it, starting the next track when music is switched on and stopping when it is switched
-// off, so the button a child taps really does silence the music.
+// In the alphabet suite the screens' sound buttons only flip the stored music preference; the music
+// object itself follows it, starting the next track when music is switched on and stopping when it
+// is switched off, so the button a child taps really does silence the music.
 
 #include "platform/core/component.h"
 #include "platform/core/template.h"
@@ -14,6 +14,10 @@ namespace meadow {
 class Loop_BG_Sound_Manager;
 
 Template AlphabetMusicTemplate();
+
+// The memory suite's music object: the same tracks, without the follower. The memory home plays it
+// itself, a track further on at every visit, and its music button starts and stops it.
+Template MemoryMusicTemplate();
 
 // On the music object: plays or stops it whenever Settings.isGameMusic changes (and at the start).
 class MusicFollowsPreference : public Component {

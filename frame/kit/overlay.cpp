@@ -13,8 +13,7 @@ namespace {
 constexpr float kVeilSize = 4000;
 constexpr Color kVeil{0.12f, 0.12f, 0.2f, 0.45f};
 
-constexpr Vec2 kCardSize{640, 440};
-constexpr float kTitleY = 90;
+constexpr float kCloseInsideCorner = 30;
 constexpr float kButtonsY = -80;
 constexpr float kButtonsApart = 150;
 
@@ -34,13 +33,25 @@ Panel& AddOverlay(GameObject& ui, const std::string& name, int depth) {
     return *panel;
 }
 
-ExitPanel AddExitPanel(GameObject& ui, const std::string& name, int depth, const ExitPanelTexts& texts) {
+OverlayCard AddOverlayCard(GameObject& ui, const std::string& name, int depth, const CardLook& look) {
     Panel& panel = AddOverlay(ui, name, depth);
-    GameObject& card = AddSprite(panel.gameObject(), "Card", "Panel_Blue", {}, look::kContentDepth, kCardSize)
-                           .gameObject();
-    AddLabel(card, "Title", texts.title, look::kTitleSize, look::kTitle, {0, kTitleY, 0}, look::kContentDepth + 1);
+    OverlayCard made;
+    made.panel = &panel.gameObject();
+    made.card = &AddSprite(*made.panel, "Card", look.sprite, {}, look::kContentDepth, look.size).gameObject();
+    if (!look.title.empty())
+        AddLabel(*made.card, "Title", look.title, look::kTitleSize, look::kTitle,
+                 {0, look.size.y / 2 - look.titleBelowTop, 0}, look::kContentDepth + 1);
+    if (!look.closeButton.empty())
+        made.closeButton = &AddButton(*made.card, look.closeButton, {.sprite = "Button_Close", .depth = look::kContentDepth + 1},
+                                      {look.size.x / 2 - kCloseInsideCorner, look.size.y / 2 - kCloseInsideCorner, 0});
+    return made;
+}
+
+ExitPanel AddExitPanel(GameObject& ui, const std::string& name, int depth, const ExitPanelTexts& texts) {
+    const OverlayCard made = AddOverlayCard(ui, name, depth, {.title = texts.title});
+    GameObject& card = *made.card;
     ExitPanel exit;
-    exit.panel = &panel.gameObject();
+    exit.panel = made.panel;
     exit.stayButton = &AddButton(card, "ResumeButton", {.sprite = "Button_Green", .text = texts.stay},
                                  {-kButtonsApart, kButtonsY, 0});
     exit.leaveButton = &AddButton(card, "ExitButton", {.sprite = "Button_Orange", .text = texts.leave},

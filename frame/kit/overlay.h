@@ -12,6 +12,24 @@ namespace meadow {
 // A hidden panel of `depth` under `ui`, with a dimming veil and a tap blocker.
 Panel& AddOverlay(GameObject& ui, const std::string& name, int depth);
 
+struct CardLook {
+    std::string sprite = "Panel_Blue";
+    Vec2 size{640, 440};
+    std::string title;
+    float titleBelowTop = 130;  // from the card's top edge to the title's middle
+    // A round close button at the card's top right corner, named so (none when empty).
+    std::string closeButton;
+};
+
+struct OverlayCard {
+    GameObject* panel = nullptr;  // the overlay, hidden
+    GameObject* card = nullptr;   // what the panel's content goes on, centred on the screen
+    GameObject* closeButton = nullptr;
+};
+
+// An overlay with a card in the middle of the screen, its title near the card's top.
+OverlayCard AddOverlayCard(GameObject& ui, const std::string& name, int depth, const CardLook& look);
+
 struct ExitPanel {
     GameObject* panel = nullptr;
     GameObject* stayButton = nullptr;   // back to the activity

@@ -23,6 +23,13 @@ public:
         : m_options(options), m_driver(driver), m_random(options.seed) {}
 
     void Run(MonkeyReport& report) {
+        // As the app starts: at the suite's first scene, which makes the objects a run keeps (the
+        // frame's persistent ones), so they are there before the first count.
+        const std::string& first = m_driver.world().firstScene();
+        if (!first.empty() && first != m_options.scene) {
+            m_driver.world().LoadSceneNow(first);
+            Wait(kSettleSeconds);
+        }
         Settle(report);
         double nextCount = m_options.checkEvery;
         while (m_elapsed < m_options.seconds) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <sstream>
 
 #include "platform/core/decimal.h"
@@ -10,6 +11,10 @@
 
 namespace meadow::testing {
 namespace {
+
+// A comment that names the script's suite, so every way of playing a script (the tour, the tests,
+// a window) plays it on its own suite.
+constexpr std::string_view kSuiteLine = "# suite:";
 
 std::string Trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
@@ -117,6 +122,13 @@ ParsedScript ParseScript(const std::string& text) {
     while (std::getline(lines, raw)) {
         ++number;
         const std::string line = Trim(raw);
+        if (line.rfind(kSuiteLine, 0) == 0) {
+            const std::string suite = Trim(line.substr(kSuiteLine.size()));
+            if (suite.empty() || suite.find_first_of(" \t") != std::string::npos) return fail("a suite line names one suite");
+            if (!out.steps.empty() || !out.suite.empty()) return fail("the suite is named once, before every step");
+            out.suite = suite;
+            continue;
+        }
         if (line.empty() || line[0] == '#') continue;
         const std::string verb = line.substr(0, line.find_first_of(" \t"));
         std::vector<std::string> w = Words(line, 3);

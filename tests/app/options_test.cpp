@@ -48,18 +48,5 @@ TEST(GameOptions, RefusesWhatItCannotUse) {
     for (const auto& args : bad) EXPECT_NE(ParseGameOptions(args).error, "") << args[0];
 }
 
-TEST(GameOptions, AScriptNamesItsSuiteInACommentLine) {
-    struct Case {
-        const char* text;
-        const char* suite;
-    };
-    for (const Case& c : {Case{"# suite: memory\ntap PlayButton\n", "memory"},
-                          Case{"# The board\n# suite:letters  \r\nadvance 1\n", "letters"},
-                          Case{"tap PlayButton\n# suite: chess\n", ""},
-                          Case{"tap PlayButton # suite: memory\n", ""},
-                          Case{"", ""}})
-        EXPECT_EQ(SuiteOfScript(c.text), c.suite) << c.text;
-}
-
 }  // namespace
 }  // namespace meadow

@@ -92,12 +92,14 @@ TEST(Placeholders, FromTheMenuToAScreenNotBuiltYetAndBack) {
     EXPECT_EQ(d.world().sceneName(), "ModeScene");
 }
 
-// The memory suite's home has nowhere to go back to: the back key asks whether to quit.
+// The memory suite's home, as a placeholder, has nowhere to go back to: the back key asks whether to quit.
 TEST(Placeholders, TheMemoryHomeAsksWhetherToQuit) {
     auto dialog = std::make_unique<ScriptedAlertDialog>(Services::Shared().Queue());
     ScriptedAlertDialog& alert = *dialog;
     Services::Shared().SetAlertDialog(std::move(dialog));
-    Driver d({.registerScenes = RegisterMemorySuite, .scene = "SplashScreen"});
+    Driver d({.registerScenes =
+                  [](World& world) { RegisterSuiteScenes(world, Suite::Memory, {}, MemoryPlaceholders()); },
+              .scene = "SplashScreen"});
     d.Frames(2);
     EXPECT_FALSE(d.IsActive("BackButton"));
     alert.AnswerNextWith("No");

@@ -4,6 +4,7 @@
 
 #include "tools/assetgen/backgrounds.h"
 #include "tools/assetgen/canvas.h"
+#include "tools/assetgen/house_adverts.h"
 #include "tools/assetgen/particles.h"
 #include "tools/assetgen/sound_table.h"
 #include "tools/assetgen/speech.h"
@@ -39,6 +40,7 @@ public:
 
     std::vector<Recipe> Run() {
         Sprites();
+        HouseAdverts();
         Pictures();
         Backgrounds();
         Particles();
@@ -86,6 +88,24 @@ private:
                      DrawSprite(drawing, canvas, *noto);
                      canvas.SavePng(out);
                  }});
+        }
+    }
+
+    // The memory suite's house adverts, drawn from the app's own sprites and backgrounds.
+    void HouseAdverts() {
+        for (const HouseAdvertDrawing& drawing : HouseAdvertTable()) {
+            if (!ClaimSprite(drawing.name, "house advert")) continue;
+            std::string params = Describe(drawing);
+            for (const auto& icon : IconsOf(drawing)) params += "|" + SvgOf(icon);
+            const NotoLibrary* noto = m_in.noto;
+            Add({"Atlases/Adverts/" + drawing.name + ".png", params,
+                 Code({"house_adverts.cpp", "sprite_art.cpp", "backgrounds.cpp", "canvas.cpp", "glyphs.cpp", "noto.cpp"}),
+                 [drawing, noto](const std::filesystem::path& out) {
+                     const Canvas canvas(kHouseAdvertWidth, kHouseAdvertHeight);
+                     DrawHouseAdvert(drawing, canvas, *noto);
+                     canvas.SavePng(out);
+                 },
+                 3});
         }
     }
 

@@ -52,6 +52,8 @@ std::vector<std::string> FixedSpriteNames() {
              "Name_Bg", "Count_Bg", "Card_Body", "Thought_Bubble", "Gap_Left", "Gap_Right", "Duster", "Dot_Indicator",
              "Inset_Frame", "Bracket_Node", "Bracket_Line", "Bracket_Indicator", "Hint_Finger", "Hand_Tap", "Crown",
              "Lock", "Trophy", "Party", "Balloon", "Robot", "Sparkles"});
+    // The memory suite's house adverts.
+    AddEach(names, "House_", {"Letters", "Board", "Spot"});
     for (const char* shape : {"Equilateraltriangle", "Circle", "Rectangle", "RegularHexagon", "Squre"})
         names.push_back(std::string(shape) + "_Outline");
     AddNumbered(names, "hero_walk_0", 1, 4);

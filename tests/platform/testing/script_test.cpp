@@ -104,6 +104,15 @@ TEST(ScriptParse, ATapPathMayHoldSpaces) {
     EXPECT_EQ(s.steps[0].from.path, "UI Root/Play Button");
 }
 
+TEST(ScriptParse, NamesItsSuiteBeforeTheFirstStep) {
+    const ParsedScript named = ParseScript("# the memory home\n# suite: memory\nexpect-scene SplashScreen\n");
+    ASSERT_EQ(named.error, "");
+    EXPECT_EQ(named.suite, "memory");
+    ASSERT_EQ(named.steps.size(), 1u);
+    EXPECT_EQ(named.steps[0].kind, ScriptStep::Kind::ExpectScene);
+    EXPECT_EQ(ParseScript("advance 1\n").suite, "");
+}
+
 TEST(ScriptParse, NamesTheLineOfABadStep) {
     struct Case {
         const char* text;
@@ -141,6 +150,10 @@ TEST(ScriptParse, NamesTheLineOfABadStep) {
         {"screenshot /tmp/x.png\n", "line 1:"},
         {"screenshot ../x.png\n", "line 1:"},
         {"screenshot shots/../../x.png\n", "line 1:"},
+        {"advance 1\n# suite: memory\n", "line 2:"},
+        {"# suite: memory\n# suite: letters\n", "line 2:"},
+        {"# suite:\n", "line 1:"},
+        {"# suite: memory letters\n", "line 1:"},
     };
     for (const Case& c : cases) {
         const ParsedScript s = ParseScript(c.text);
