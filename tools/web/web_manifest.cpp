@@ -2,6 +2,7 @@
 // measured with the desktop's own code so the browser lays out and times everything alike:
 //   OUT/assets-index.json  every asset file, the text files to preload, picture sizes, clip lengths
 //   OUT/font-metrics.bin   Andika's glyph metrics at every pixel size (FontTable)
+//   OUT/icons/icon-N.png   the game's icon at 192, 256 and 512 pixels
 // The font table is checked against SDL_ttf's own measurements before it is written.
 //
 //   web_manifest ASSETS_DIR OUT_DIR
@@ -28,6 +29,7 @@
 #include "platform/backend/sdl_render/ttf_fonts.h"
 #include "platform/backend/web/font_table.h"
 #include "platform/io/read_file.h"
+#include "tools/web/app_icon.h"
 
 namespace fs = std::filesystem;
 using namespace meadow;
@@ -252,6 +254,12 @@ int main(int argc, char** argv) {
             if (auto seconds = clips.ResourceLength(file)) index["clips"][file] = *seconds;
     }
     if (!WriteFile(out / "assets-index.json", index.dump())) return 1;
+    fs::create_directories(out / "icons");
+    for (int size : {192, 256, 512})
+        if (!WriteAppIcon(root, out / "icons" / ("icon-" + std::to_string(size) + ".png"), size)) {
+            std::cerr << "web_manifest: cannot draw the icon\n";
+            return 1;
+        }
 
     if (TTF_Init() != 0) return 1;
     const FontFiles fonts = FindAndika(root / "Fonts");
