@@ -21,8 +21,16 @@ mkdir -p "$out/assets"
 "$tool" "$assets" "$out" >/dev/null
 
 # The worker's list is every file but itself; its cache is named after their contents.
-files="$(cd "$out" && find . -type f ! -name sw.js ! -name '*.gz' | sed 's|^\./||' | LC_ALL=C sort)"
-version="$(cd "$out" && echo "$files" | tr '\n' '\0' | xargs -0 sha256sum | sha256sum | cut -c1-16)"
-list="$(printf '%s\n' "./" $files | node -e 'let s="";process.stdin.on("data",d=>s+=d).on("end",()=>console.log(JSON.stringify(s.trim().split("\n"))))')"
-sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" "$page/sw.js.in" >"$out/sw.js"
-rm -f "$out/sw.js.in"
+(cd "$out" && find . -type f ! -name sw.js -print0 | LC_ALL=C sort -z | xargs -0 sha256sum) |
+    node -e '
+        const fs = require("fs");
+        const [template, target] = process.argv.slice(1);
+        let listing = "";
+        process.stdin.on("data", (d) => (listing += d)).on("end", () => {
+            const lines = listing.trim().split("\n");
+            const files = lines.map((l) => l.slice(l.indexOf("  ") + 2).replace(/^\.\//, ""));
+            const version = require("crypto").createHash("sha256").update(listing).digest("hex").slice(0, 16);
+            const worker = fs.readFileSync(template, "utf8")
+                .replace("@VERSION@", version).replace("@FILES@", () => JSON.stringify(["./", ...files]));
+            fs.writeFileSync(target, worker);
+        });' "$page/sw.js.in" "$out/sw.js"

@@ -9,6 +9,7 @@
 #include "platform/backend/web/browser_runner.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/label.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_root.h"
 
@@ -36,8 +37,18 @@ std::optional<Vec2> CanvasPointOf(World& world, GameObject& object) {
     return Vec2{screen->x, world.screenSize().y - screen->y};
 }
 
+// The alpha it is drawn with: its own and every widget's and panel's above it.
+float DrawnAlpha(GameObject& object) {
+    float alpha = 1;
+    for (GameObject* at = &object; at; at = at->parentObject()) {
+        if (auto* widget = at->GetComponent<Widget>()) alpha *= widget->alpha();
+        if (auto* panel = at->GetComponent<Panel>()) alpha *= panel->alpha();
+    }
+    return alpha;
+}
+
 nlohmann::json Describe(World& world, GameObject& object) {
-    nlohmann::json out = {{"name", object.name()}, {"active", object.activeInHierarchy()}};
+    nlohmann::json out = {{"name", object.name()}, {"active", object.activeInHierarchy()}, {"alpha", DrawnAlpha(object)}};
     if (auto point = CanvasPointOf(world, object)) out["x"] = point->x, out["y"] = point->y;
     if (auto* label = object.GetComponent<Label>()) out["text"] = label->text();
     if (auto* sprite = object.GetComponent<Sprite>()) out["sprite"] = sprite->spriteName();
@@ -54,7 +65,7 @@ EMSCRIPTEN_KEEPALIVE const char* meadow_probe_scene() {
     return meadow::Answer(world ? world->sceneName() : "");
 }
 
-// {"name", "active", "x", "y", "text"?, "sprite"?, "children": [the same, one level]}; null when absent.
+// {"name", "active", "alpha", "x", "y", "text"?, "sprite"?, "children": [the same, one level]}; null when absent.
 EMSCRIPTEN_KEEPALIVE const char* meadow_probe_object(const char* path) {
     meadow::World* world = meadow::BrowserWorld();
     meadow::GameObject* object = world ? world->Find(path, true) : nullptr;

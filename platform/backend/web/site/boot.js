@@ -124,6 +124,7 @@
     ready: () => Boolean(Module.calledRun) && painter.firstFrameAt() !== null,
     firstFrameAt: () => painter.firstFrameAt(),
     picturesLoading: () => painter.picturesLoading(),
+    picturesFailed: () => painter.picturesFailed(),
     scene: () => probe('meadow_probe_scene'),
     object: (path) => probe('meadow_probe_object', path),
     uiPoint: (x, y) => probe('meadow_probe_ui_point', x, y),

@@ -7,7 +7,8 @@
 function makePainter(canvas, onPictureLoaded) {
   const screen = canvas.getContext('2d');
   const names = [];
-  const pictures = new Map();  // address -> {image, width, height} once loaded, null while loading or missing
+  const pictures = new Map();  // address -> {image, width, height} once loaded, null while loading
+  const failed = new Set();    // addresses that could not be loaded (drawn as missing)
   const targets = new Map();   // name id -> canvas
   const tinted = new Map();    // "source|r,g,b" -> canvas, most recent last
   const texts = new Map();     // "text|size|bold|r,g,b" -> canvas, most recent last
@@ -34,7 +35,7 @@ function makePainter(canvas, onPictureLoaded) {
     image.decode().then(() => {
       pictures.set(address, { image, width: image.naturalWidth, height: image.naturalHeight, key: address });
       onPictureLoaded();
-    }, () => console.warn('cannot load the picture ' + address));
+    }, () => { failed.add(address); console.warn('cannot load the picture ' + address); });
     return null;
   }
 
@@ -227,6 +228,7 @@ function makePainter(canvas, onPictureLoaded) {
     name(id, string) { names[id] = string; },
     draw,
     firstFrameAt: () => firstFrameAt,
-    picturesLoading: () => [...pictures.values()].filter((p) => p === null).length,
+    picturesLoading: () => [...pictures.entries()].filter(([a, p]) => p === null && !failed.has(a)).length,
+    picturesFailed: () => failed.size,
   };
 }
