@@ -75,7 +75,12 @@ async function until(what, check, seconds = 15) {
 }
 const untilScene = (name) => until(`the scene ${name}`, { fn: (n) => meadow.ready() && meadow.scene() === n, arg: name });
 const untilActive = (path, seconds) => until(`${path} to show`, { fn: (p) => { const o = meadow.object(p); return o && o.active; }, arg: path }, seconds);
-const shot = (name) => page.screenshot({ path: path.join(shots, name + '.png') });
+// The screen once every picture it asked for has come.
+async function shot(name) {
+  await until('the pictures', { fn: () => meadow.picturesLoading() === 0 }, 10);
+  await frames(2);
+  await page.screenshot({ path: path.join(shots, name + '.png') });
+}
 const tickShown = async (row) => (await probe(`${row}/RowBox/Tick`)).active;
 const musicOn = async () => (await probe('SoundButton/On')).alpha > 0.5;
 

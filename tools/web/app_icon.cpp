@@ -35,12 +35,13 @@ bool WriteAppIcon(const std::filesystem::path& assets, const std::filesystem::pa
             continue;
         }
         const double w = cairo_image_surface_get_width(crayon), h = cairo_image_surface_get_height(crayon);
-        const double scale = s * 0.62 / h;
+        // Fanned from their ends at the bottom, tips up and apart.
+        const double scale = s * 0.6 / h;
         cairo_save(cr);
-        cairo_translate(cr, s / 2, s * 0.56);
-        cairo_rotate(cr, (i - 1) * 0.42);
+        cairo_translate(cr, s / 2, s * 0.86);
+        cairo_rotate(cr, (i - 1) * 0.5);
         cairo_scale(cr, scale, scale);
-        cairo_set_source_surface(cr, crayon, -w / 2, -h / 2);
+        cairo_set_source_surface(cr, crayon, -w / 2, -h);
         cairo_paint(cr);
         cairo_restore(cr);
         cairo_surface_destroy(crayon);

@@ -6,6 +6,7 @@
 // The font table is checked against SDL_ttf's own measurements before it is written.
 //
 //   web_manifest ASSETS_DIR OUT_DIR
+//   web_manifest --icon ASSETS_DIR PNG SIZE     only the icon (the Debian package's)
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -232,6 +234,7 @@ bool WriteFile(const fs::path& file, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "--icon") return WriteAppIcon(argv[2], argv[3], std::atoi(argv[4])) ? 0 : 1;
     if (argc != 3) {
         std::cerr << "usage: web_manifest ASSETS_DIR OUT_DIR\n";
         return 2;
