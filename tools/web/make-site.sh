@@ -12,13 +12,18 @@ game="$1" tool="$2" assets="$3" out="$4"
 page="$root/platform/backend/web/site"
 
 mkdir -p "$out"
-rm -rf "$out/assets" "$out/icons"
+rm -rf "$out/assets"
 cp "$page"/index.html "$page"/*.js "$page"/manifest.webmanifest "$out/"
 cp "$game/crayon-meadow.js" "$game/crayon-meadow.wasm" "$out/"
 # The built assets without the generator's bookkeeping (its stamps and lock).
 mkdir -p "$out/assets"
 (cd "$assets" && find . -type f ! -path '*/.*' -print0 | tar --null -cf - -T -) | (cd "$out/assets" && tar -xf -)
-"$tool" "$assets" "$out" >/dev/null
+# The index and font table take a while to measure: only again when the tool or an asset changed.
+if [[ ! -f "$out/font-metrics.bin" || "$tool" -nt "$out/font-metrics.bin" ||
+      -n "$(find "$assets" -type f ! -path '*/.*' -newer "$out/font-metrics.bin" -print -quit)" ]]; then
+    rm -f "$out/font-metrics.bin"
+    "$tool" "$assets" "$out" >/dev/null
+fi
 
 # The worker's list is every file but itself; its cache is named after their contents.
 (cd "$out" && find . -type f ! -name sw.js -print0 | LC_ALL=C sort -z | xargs -0 sha256sum) |
