@@ -170,7 +170,7 @@ test('letters: from the home to three stars for a traced A, with the praise hear
     strokes.get(stroke).push(await page.evaluate(([x, y]) => meadow.toPage(x, y), [p.x, p.y]));
   }
   const heardBefore = (await page.evaluate(() => meadow.heard())).length;
-  const frameTimes = [];
+  await page.evaluate(() => meadow.frameCosts());
   for (const [, stroke] of [...strokes.entries()].sort((a, b) => a[0] - b[0])) {
     const path = [];
     for (let i = 0; i < stroke.length; ++i) {
@@ -179,11 +179,10 @@ test('letters: from the home to three stars for a traced A, with the praise hear
         for (let k = 1; k < 4; ++k)
           path.push({ x: stroke[i].x + (stroke[i + 1].x - stroke[i].x) * k / 4, y: stroke[i].y + (stroke[i + 1].y - stroke[i].y) * k / 4 });
     }
-    const t0 = Date.now();
     await touch.stroke(path);
-    frameTimes.push((Date.now() - t0) / (path.length + 2));
   }
-  console.log(`tracing: ${(frameTimes.reduce((a, b) => a + b) / frameTimes.length).toFixed(1)} ms a touch move and frame`);
+  const costs = await page.evaluate(() => meadow.frameCosts());
+  console.log(`tracing: ${costs.frames} frames, ${costs.meanMs.toFixed(2)} ms each on average, ${costs.maxMs.toFixed(1)} ms at most (step and drawing)`);
   await until('three stars', { fn: () => meadow.object('StarsFree/Star_3/Star_3_On').active }, 10);
   await shot('05-letters-three-stars');
   await until('the praise', { fn: (praise) => meadow.heard().some((h) => praise.some((p) => h.clip.includes(p))), arg: kPraise }, 10);

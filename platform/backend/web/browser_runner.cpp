@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/audio/audio.h"
 #include "platform/backend/web/canvas_renderer.h"
@@ -36,6 +38,8 @@ public:
     void Backspace() { TextEntry::Of(m_world).Backspace(); }
     void Submit() { TextEntry::Of(m_world).Submit(); }
     World& world() { return m_world; }
+    // Milliseconds each stepped frame took (step and drawing) since the last call, then forgotten.
+    std::vector<double> TakeFrameCosts() { return std::exchange(m_frameCosts, {}); }
 
 private:
     void Layout(int width, int height);
@@ -52,6 +56,8 @@ private:
     bool m_woken = true;     // posted work, or a resize, wants a frame
     bool m_paused = false;
     bool m_typing = false;
+    std::vector<double> m_frameCosts;  // the last kKeptFrameCosts, for the page probe
+    static constexpr std::size_t kKeptFrameCosts = 600;
 };
 
 namespace {
@@ -144,6 +150,8 @@ void BrowserLoop::Frame() {
     if (typing != m_typing) meadow_js_text_focus(typing ? 1 : 0);
     m_typing = typing;
     m_renderer->Render(BuildFrame(m_world));
+    if (m_frameCosts.size() == kKeptFrameCosts) m_frameCosts.erase(m_frameCosts.begin());
+    m_frameCosts.push_back((meadow_js_now() - now) * 1000);
 }
 
 void BrowserLoop::Run() {
@@ -161,6 +169,8 @@ bool BrowserGame::Open() { return m_loop->Open(); }
 void BrowserGame::Run() { m_loop->Run(); }
 
 World* BrowserWorld() { return g_loop ? &g_loop->world() : nullptr; }
+
+std::vector<double> TakeBrowserFrameCosts() { return g_loop ? g_loop->TakeFrameCosts() : std::vector<double>{}; }
 
 }  // namespace meadow
 

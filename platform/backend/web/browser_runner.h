@@ -15,6 +15,7 @@
 //   game.Run();   // returns at once; the page calls the frames from then on
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/world.h"
 
@@ -47,5 +48,7 @@ private:
 
 // The world the page runs; nullptr before Run.
 World* BrowserWorld();
+// Milliseconds each stepped frame took (its step and its drawing) since the last call.
+std::vector<double> TakeBrowserFrameCosts();
 
 }  // namespace meadow

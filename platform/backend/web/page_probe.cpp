@@ -3,6 +3,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -74,6 +75,15 @@ EMSCRIPTEN_KEEPALIVE const char* meadow_probe_object(const char* path) {
     out["children"] = nlohmann::json::array();
     for (const auto& child : object->children()) out["children"].push_back(meadow::Describe(*world, *child));
     return meadow::Answer(out);
+}
+
+// {"frames", "meanMs", "maxMs"} of the frames stepped since the last call.
+EMSCRIPTEN_KEEPALIVE const char* meadow_probe_frame_costs() {
+    const std::vector<double> costs = meadow::TakeBrowserFrameCosts();
+    double sum = 0, most = 0;
+    for (double c : costs) sum += c, most = std::max(most, c);
+    return meadow::Answer({{"frames", costs.size()}, {"meanMs", costs.empty() ? 0 : sum / static_cast<double>(costs.size())},
+                           {"maxMs", most}});
 }
 
 // A point in UI units from the screen's centre (x right, y up) in canvas pixels from the top left.

@@ -128,6 +128,7 @@
     scene: () => probe('meadow_probe_scene'),
     object: (path) => probe('meadow_probe_object', path),
     uiPoint: (x, y) => probe('meadow_probe_ui_point', x, y),
+    frameCosts: () => probe('meadow_probe_frame_costs'),
     // Canvas pixels to the page's CSS pixels, where a touch lands.
     toPage(x, y) {
       const r = canvas.getBoundingClientRect();
