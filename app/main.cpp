@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "app/options.h"
@@ -67,9 +68,23 @@ void AddRunWatch(World& world, const GameOptions& options) {
     w->reportStartup = std::getenv("MEADOW_REPORT_STARTUP") != nullptr;
 }
 
+// The assets of an installed game sit in <prefix>/share/crayon-meadow beside <prefix>/bin; a game
+// run from its build tree finds none there and keeps the build's own folder.
+std::filesystem::path InstalledAssets() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    const std::filesystem::path assets = program.parent_path().parent_path() / "share" / "crayon-meadow";
+    return std::filesystem::is_directory(assets, error) ? assets : std::filesystem::path{};
+}
+
 void SetUpPlatform(const GameOptions& options) {
     log::SetStderrLevel(options.verbose ? log::Level::Info : log::Level::Warning);
-    if (!options.assetsDir.empty()) Resources::SetRoot(options.assetsDir);
+    if (!options.assetsDir.empty())
+        Resources::SetRoot(options.assetsDir);
+    else if (const auto installed = InstalledAssets(); !installed.empty())
+        Resources::SetRoot(installed);
+    log::Info("assets from " + Resources::Shared().Root().string());
     if (!options.dataDir.empty()) DataFolder::SetOverride(options.dataDir);
     if (options.seed) Random::SeedShared(*options.seed);
 }

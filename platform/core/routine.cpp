@@ -19,19 +19,21 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
+// The finished frame stays until the scheduler sweeps it at the end of the frame, so the parent
+// may run on from here; nothing of this frame is touched after it.
+void Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
     RoutineState* state = finished.promise().state;
-    if (!state) return coro::noop_coroutine();
+    if (!state) return;
     state->mode = RoutineState::Mode::Done;
     auto parent = state->parent.lock();
-    if (!parent || parent->Finished() || parent->mode != RoutineState::Mode::Child) return coro::noop_coroutine();
+    if (!parent || parent->Finished() || parent->mode != RoutineState::Mode::Child) return;
     parent->mode = RoutineState::Mode::Running;
-    return parent->handle;
+    parent->handle.resume();
 }
 
-coro::coroutine_handle<> Routine::await_suspend(Handle parent) {
+void Routine::await_suspend(Handle parent) {
     RoutineState& parentState = *parent.promise().state;
-    return parentState.scheduler->StartChild(Release(), parentState);
+    parentState.scheduler->StartChild(Release(), parentState).resume();
 }
 
 void Wait::await_suspend(Routine::Handle h) const {

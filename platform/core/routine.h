@@ -24,7 +24,9 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        coro::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        // Resumes the waiting parent itself rather than handing it back: symmetric transfer needs
+        // tail calls, which WebAssembly in the browsers the game targets does not have.
+        void await_suspend(Handle finished) noexcept;
         void await_resume() noexcept {}
     };
 
@@ -51,7 +53,8 @@ public:
 
     // co_await child: runs the child under the same owner; the parent goes on when it ends.
     bool await_ready() const noexcept { return !m_handle; }
-    coro::coroutine_handle<> await_suspend(Handle parent);
+    // Starts the child at once (it resumes this parent when it ends; see FinalAwaiter).
+    void await_suspend(Handle parent);
     void await_resume() const noexcept {}
 
 private:
