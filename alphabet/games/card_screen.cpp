@@ -10,8 +10,8 @@
 //   3.  3.0   taps on (one frame later).
 //   4.  3.3   the small cards turn face down, until 4.3.
 //   5.  5.0   the big card turns face up, saying its word at 5.5.
-// A tap on a face-down card, from the tap (taps off from the next frame; a face-up card only says
-// its word again):
+// A tap on a face-down card, from the tap (taps off at once, so other fingers' taps of the same
+// frame are not judged; a face-up card only says its word again):
 //   the card turns face up at once and says its word at 0.5.
 //   right  1.0   it grows to 1.6 over the other cards; 1.5 "CheerUp", back to its size;
 //          2.5   every card spins away, gone at 3.0;
@@ -189,7 +189,9 @@ CardPrefabScript* CardSceneScript::BigCard() const {
 
 Routine CardSceneScript::SetTouchEnable(float delay, bool value) {
     if (delay > 0) co_await Wait(delay);
-    co_await NextFrame();
+    // Taps go off at once, so the first of several fingers tapping in one frame is the only one
+    // judged; they come back a frame after the wait.
+    if (value) co_await NextFrame();
     isTouchEnable = value;
 }
 
