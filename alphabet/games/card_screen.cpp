@@ -37,7 +37,6 @@
 #include "platform/core/world.h"
 #include "platform/io/log.h"
 #include "platform/ui/label.h"
-#include "platform/ui/layout_system.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/table.h"
 #include "platform/ui/tap_handler.h"
@@ -91,8 +90,6 @@ void CardSceneScript::Awake() { EnsureLoopBGSoundManager(gameObject().world(), m
 
 void CardSceneScript::Start() {
     World& world = gameObject().world();
-    // The deal reads the areas' sizes, which follow the screen.
-    LayoutSystem::Of(world).ResolveAnchors();
     Show(m_StarsWidget, false);
     StartRoutine(OpeningSound());
     spellList.clear();

@@ -49,7 +49,11 @@ std::optional<Mat4> LocalToSpace(const Transform& from, const Transform* space) 
 
 void LayoutSystem::OnInput(World&) { RefreshRoots(); }
 
-void LayoutSystem::OnLateUpdate(World&) {
+void LayoutSystem::OnLateUpdate(World&) { LayOut(); }
+
+void LayoutSystem::OnSceneBuilt(World&) { LayOut(); }
+
+void LayoutSystem::LayOut() {
     RefreshRoots();
     ResolveAnchors();
     bool moved = false;
