@@ -7,22 +7,16 @@
 #include "platform/core/game_object.h"
 
 namespace meadow {
-namespace {
 
-constexpr const char* kTracks[] = {"Sounds/Music/Twinkle", "Sounds/Music/MaryLamb", "Sounds/Music/RowBoat",
-                                   "Sounds/Music/FrereJacques"};
-
-}  // namespace
-
-Template AlphabetMusicTemplate() {
-    return {"LoopBGSoundManager", [](GameObject& object) {
+Template MusicTemplate(std::vector<std::string> tracks, MusicControl control) {
+    return {"LoopBGSoundManager", [tracks = std::move(tracks), control](GameObject& object) {
                 auto* source = object.AddComponent<AudioSource>();
                 auto* music = object.AddComponent<Loop_BG_Sound_Manager>();
                 music->sourceList = {source};
-                for (const char* track : kTracks) music->clipList.push_back(Audio::LoadClip(track));
+                for (const std::string& track : tracks) music->clipList.push_back(Audio::LoadClip(track));
                 // Each play moves on one track first, so the first play is the first track.
                 music->iSoundTrackId = -1;
-                object.AddComponent<MusicFollowsPreference>();
+                if (control == MusicControl::FollowsThePreference) object.AddComponent<MusicFollowsPreference>();
             }};
 }
 
