@@ -9,11 +9,11 @@
 #include <cmath>
 #include <memory>
 
+#include "alphabet/common/alphabet_music.h"
 #include "alphabet/games/blackboard_draw_line.h"
 #include "alphabet/games/blackboard_screen.h"
 #include "frame/kit/button.h"
 #include "frame/kit/look.h"
-#include "frame/kit/music.h"
 #include "frame/kit/overlay.h"
 #include "frame/kit/scene_parts.h"
 #include "platform/io/data_folder.h"

@@ -3,12 +3,12 @@
 // pause screen and the result screen with its three stars and OK.
 #include "alphabet/games/card_scene.h"
 
+#include "alphabet/common/alphabet_music.h"
 #include "alphabet/games/card_screen.h"
 #include "alphabet/games/picture_card.h"
 #include "frame/kit/button.h"
 #include "frame/kit/fill_stars.h"
 #include "frame/kit/look.h"
-#include "frame/kit/music.h"
 #include "frame/kit/overlay.h"
 #include "frame/kit/scene_parts.h"
 #include "platform/ui/table.h"

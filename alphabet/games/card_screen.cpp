@@ -10,8 +10,8 @@
 //   3.  3.0   taps on (one frame later).
 //   4.  3.3   the small cards turn face down, until 4.3.
 //   5.  5.0   the big card turns face up, saying its word at 5.5.
-// A tap on a face-down card, from the tap (taps off from the next frame; a face-up card only says
-// its word again):
+// A tap on a face-down card, from the tap (taps off at once, so other fingers' taps of the same
+// frame are not judged; a face-up card only says its word again):
 //   the card turns face up at once and says its word at 0.5.
 //   right  1.0   it grows to 1.6 over the other cards; 1.5 "CheerUp", back to its size;
 //          2.5   every card spins away, gone at 3.0;
@@ -37,7 +37,6 @@
 #include "platform/core/world.h"
 #include "platform/io/log.h"
 #include "platform/ui/label.h"
-#include "platform/ui/layout_system.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/table.h"
 #include "platform/ui/tap_handler.h"
@@ -91,8 +90,6 @@ void CardSceneScript::Awake() { EnsureLoopBGSoundManager(gameObject().world(), m
 
 void CardSceneScript::Start() {
     World& world = gameObject().world();
-    // The deal reads the areas' sizes, which follow the screen.
-    LayoutSystem::Of(world).ResolveAnchors();
     Show(m_StarsWidget, false);
     StartRoutine(OpeningSound());
     spellList.clear();
@@ -189,7 +186,9 @@ CardPrefabScript* CardSceneScript::BigCard() const {
 
 Routine CardSceneScript::SetTouchEnable(float delay, bool value) {
     if (delay > 0) co_await Wait(delay);
-    co_await NextFrame();
+    // Taps go off at once, so the first of several fingers tapping in one frame is the only one
+    // judged; they come back a frame after the wait.
+    if (value) co_await NextFrame();
     isTouchEnable = value;
 }
 

@@ -77,7 +77,7 @@ public:
     void DisplayCard();
     void IncQusCount();
     void DisplayAnsCard();
-    // Sets isTouchEnable to `value` one frame after `delay`.
+    // After `delay`, switches taps off at once or on a frame later.
     Routine SetTouchEnable(float delay, bool value);
     Routine NextQusGenrating(float delay);
     // Clears the table: every card spins away.

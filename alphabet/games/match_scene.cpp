@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "alphabet/common/alphabet_music.h"
 #include "alphabet/games/draw_line_between_two_point.h"
 #include "alphabet/games/game_mode_match_object_help_script.h"
 #include "alphabet/games/match_object_item_script.h"
@@ -13,7 +14,6 @@
 #include "frame/kit/button.h"
 #include "frame/kit/hide_while_shown.h"
 #include "frame/kit/look.h"
-#include "frame/kit/music.h"
 #include "frame/kit/overlay.h"
 #include "frame/kit/scene_parts.h"
 #include "frame/message_subscriber_controller.h"

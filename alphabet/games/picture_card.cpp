@@ -2,7 +2,7 @@
 //   open     +delay       the body folds to its edge over 0.5 s, the picture with it;
 //            +delay+0.5   the word (when asked); the face unfolds over 0.5 s, picture shown.
 //   close    +0           the countdown shows 3, then 2, 1, 0 every 0.6 s, blank at 2.4;
-//            +delay       face and picture fold to their edge over 0.5 s, the count shows 0;
+//            +delay       face and picture fold to their edge over 0.5 s, the countdown ends blank;
 //            +delay+0.5   the back unfolds (mirrored) over 0.5 s, the picture hidden.
 //   correct  +delay       on top of the other cards, the card grows to 1.6 over 0.5 s;
 //            +delay+0.5   "CheerUp"; back to its size over 0.5 s.
@@ -110,11 +110,13 @@ Routine CardPrefabScript::PlayCardOpenAnim(float delay, bool isPlaySound) {
 }
 
 Routine CardPrefabScript::PlayCardCloseAnim(float delay) {
-    StartRoutine(UpdateTimer(kCountStep, kCountFrom));
+    const RoutineHandle countdown = StartRoutine(UpdateTimer(kCountStep, kCountFrom));
     co_await Wait(delay);
     ScaleOver(m_Card, kFold, kFolded);
     ScaleOver(m_Object, kFold, kFolded);
-    if (m_lbl_Count) m_lbl_Count->SetText("0");
+    // The countdown is over once the card turns: no number shows on it again, face down or up.
+    StopRoutine(countdown);
+    if (m_lbl_Count) m_lbl_Count->SetText("");
     co_await Wait(kFold);
     if (m_Card) m_Card->color = closeCardColor;
     ScaleOver(m_Card, kFold, kBack);

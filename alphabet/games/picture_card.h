@@ -40,7 +40,7 @@ public:
 
     // After `delay`, turns face up over 1 s, saying the word half-way when asked.
     Routine PlayCardOpenAnim(float delay, bool isPlaySound);
-    // Counts down from 3 at once; after `delay`, turns face down over 1 s.
+    // Counts down from 3 at once; after `delay`, ends the countdown and turns face down over 1 s.
     Routine PlayCardCloseAnim(float delay);
     // After `delay`, grows over the other cards and back, with praise.
     Routine PlayCardCorrectAnim(float delay);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "alphabet/common/alphabet_music.h"
 #include "alphabet/games/finale_object_script.h"
 #include "alphabet/games/shape_names.h"
 #include "alphabet/games/shape_prefab_script.h"
@@ -14,7 +15,6 @@
 #include "alphabet/games/thought_pop_up_script.h"
 #include "frame/kit/button.h"
 #include "frame/kit/look.h"
-#include "frame/kit/music.h"
 #include "frame/kit/overlay.h"
 #include "frame/kit/scene_parts.h"
 #include "platform/physics/collider.h"

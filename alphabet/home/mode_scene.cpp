@@ -3,8 +3,8 @@
 #include "frame/kit/button.h"
 #include "frame/kit/hint_finger.h"
 #include "frame/kit/look.h"
-#include "frame/kit/music.h"
 #include "frame/kit/scene_parts.h"
+#include "alphabet/common/alphabet_music.h"
 #include "alphabet/home/auto_play_button.h"
 #include "alphabet/home/mode_screen.h"
 

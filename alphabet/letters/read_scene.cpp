@@ -1,10 +1,10 @@
 #include "alphabet/letters/read_scene.h"
 
+#include "alphabet/common/alphabet_music.h"
 #include "alphabet/common/letter_strip.h"
 #include "alphabet/letters/read_screen.h"
 #include "frame/kit/button.h"
 #include "frame/kit/look.h"
-#include "frame/kit/music.h"
 #include "frame/kit/overlay.h"
 #include "frame/kit/scene_parts.h"
 #include "platform/ui/widget_collider.h"

@@ -5,11 +5,11 @@
 // speaker stands over the slot of its letter.
 #include "alphabet/letters/spell_scene.h"
 
+#include "alphabet/common/alphabet_music.h"
 #include "alphabet/letters/drag_drop_item.h"
 #include "alphabet/letters/spell_screen.h"
 #include "frame/kit/button.h"
 #include "frame/kit/look.h"
-#include "frame/kit/music.h"
 #include "frame/kit/overlay.h"
 #include "frame/kit/scene_parts.h"
 #include "platform/ui/grid.h"

@@ -39,7 +39,6 @@
 #include "platform/io/log.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
-#include "platform/ui/layout_system.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/table.h"
@@ -109,8 +108,6 @@ SpellScreenScript::SpellScreenScript() : arrayExtraChar(Letters('a')), arraySoun
 void SpellScreenScript::Awake() { EnsureLoopBGSoundManager(gameObject().world(), m_LoopBGSoundManager); }
 
 void SpellScreenScript::Start() {
-    // The picture enters and leaves at the edges of the screen, which the layout works out.
-    LayoutSystem::Of(gameObject().world()).ResolveAnchors();
     BindTap(m_BackButton, &SpellScreenScript::BackButtonOnTap);
     BindTap(m_ResumeButton, &SpellScreenScript::ResumeButtonOnTap);
     BindTap(m_ExitButton, &SpellScreenScript::ExitButtonOnTap);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "alphabet/common/alphabet_music.h"
 #include "alphabet/common/letter_strip.h"
 #include "alphabet/letters/draw_line.h"
 #include "alphabet/letters/letter_sheet_parts.h"
@@ -21,7 +22,6 @@
 #include "frame/kit/button.h"
 #include "frame/kit/hide_while_shown.h"
 #include "frame/kit/look.h"
-#include "frame/kit/music.h"
 #include "frame/kit/overlay.h"
 #include "frame/kit/scene_parts.h"
 #include "platform/render/camera.h"

@@ -2,6 +2,7 @@
 
 #include "frame/kit/grown_up_hold.h"
 #include "frame/kit/look.h"
+#include "frame/kit/overlay.h"
 #include "frame/kit/scene_parts.h"
 #include "platform/ui/tween/tween_alpha.h"
 #include "platform/ui/tween/tween_scale.h"
@@ -43,6 +44,41 @@ Routine PointFinger(Ref<GameObject> finger, Ref<GameObject> goParent, FingerPose
     if (auto* pulse = finger->GetComponent<TweenScale>()) pulse->SetEnabled(false);
 }
 
+// A hint never runs under an overlay: while one shows over the finger, the finger is hidden and
+// the hint stands where it was (its waits and its fades and pulse); when the overlay closes, both
+// go on from there.
+class HeldUnderOverlays {
+public:
+    HeldUnderOverlays(Ref<GameObject> finger, RoutineHandle hint) : m_finger(std::move(finger)), m_hint(std::move(hint)) {
+        if (!m_finger) return;
+        m_watch = WatchOverlays(m_finger->world(), [this] { Follow(); });
+        Follow();
+    }
+    HeldUnderOverlays(const HeldUnderOverlays&) = delete;
+    HeldUnderOverlays& operator=(const HeldUnderOverlays&) = delete;
+
+private:
+    void Follow() {
+        GameObject* finger = m_finger.Get();
+        if (!finger || finger->destroyRequested() || !m_hint.Running()) return;
+        const bool covered = UnderOverlay(*finger);
+        if (covered == m_hint.Paused()) return;
+        if (covered) {
+            m_wasShown = finger->activeSelf();
+            finger->SetActive(false);
+            m_hint.Pause();
+        } else {
+            m_hint.Resume();
+            finger->SetActive(m_wasShown);
+        }
+    }
+
+    Ref<GameObject> m_finger;
+    RoutineHandle m_hint;
+    OverlayWatch m_watch;
+    bool m_wasShown = false;
+};
+
 }  // namespace
 
 GameObject& AddHintFinger(GameObject& parent) {
@@ -54,6 +90,7 @@ GameObject& AddHintFinger(GameObject& parent) {
 }
 
 Routine LoopFinger(Ref<GameObject> finger, Ref<GameObject> goParent, FingerPose pose, FingerWaits waits) {
+    const HeldUnderOverlays held(finger, co_await ThisRoutine());
     co_await Wait(waits.first);
     for (;;) {
         co_await PointFinger(finger, goParent, pose);

@@ -34,7 +34,9 @@ struct FingerWaits {
 };
 
 // The hint, round after round until the screen is left: the first round moves the finger onto
-// `goParent`, later rounds leave it where it is. Tapping the button does not stop it.
+// `goParent`, later rounds leave it where it is. Tapping the button does not stop it. While an
+// overlay shows over the finger (the parent section on the home), the finger is hidden and the
+// hint stands still; it goes on where it was when the overlay closes.
 Routine LoopFinger(Ref<GameObject> finger, Ref<GameObject> goParent, FingerPose pose, FingerWaits waits);
 
 // Whether a hint may still invite the child to `button`: it was not tapped in this run, and it is

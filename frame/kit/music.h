@@ -1,25 +1,33 @@
 #pragma once
-// The suites' music objects: the template a screen controller keeps in its m_LoopBGSoundManager,
-// so whichever screen comes first makes the one persistent player.
+// A suite's music object, "LoopBGSoundManager": the template every screen controller of the suite
+// keeps in its m_LoopBGSoundManager, so whichever screen comes first makes the one persistent
+// player. It loops one of the suite's tracks at a time; each PlayAudio moves on to the next, the
+// first play being the first track.
 //
-// In the alphabet suite the screens' sound buttons only flip the stored music preference; the music
-// object itself follows it, starting the next track when music is switched on and stopping when it
-// is switched off, so the button a child taps really does silence the music.
+// Who starts and stops it is the suite's to say:
+// - MusicControl::FollowsThePreference: the object follows the stored music choice itself,
+//   playing while it is on (from the start) and stopping when it goes off, so a screen's sound
+//   button only flips the choice and the music really does go quiet (the alphabet suite);
+// - MusicControl::ByTheScreens: the screens call PlayAudio and StopAudio themselves (the memory
+//   suite's home plays it on every visit and its music button starts and stops it).
+//
+//   screen->m_LoopBGSoundManager = MusicTemplate({"Sounds/Music/Twinkle", ...}, MusicControl::ByTheScreens);
+
+#include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/template.h"
 
 namespace meadow {
 
-class Loop_BG_Sound_Manager;
+enum class MusicControl { FollowsThePreference, ByTheScreens };
 
-Template AlphabetMusicTemplate();
+// `tracks` are clip resource paths, in play order.
+Template MusicTemplate(std::vector<std::string> tracks, MusicControl control);
 
-// The memory suite's music object: the same tracks, without the follower. The memory home plays it
-// itself, a track further on at every visit, and its music button starts and stops it.
-Template MemoryMusicTemplate();
-
-// On the music object: plays or stops it whenever Settings.isGameMusic changes (and at the start).
+// On a music object that follows the preference: plays or stops it whenever Settings.isGameMusic
+// changes (and at the start).
 class MusicFollowsPreference : public Component {
 public:
     void Update() override;

@@ -1,9 +1,13 @@
 #include "frame/kit/overlay.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "frame/kit/button.h"
 #include "frame/kit/look.h"
 #include "frame/kit/scene_parts.h"
 #include "platform/ui/blocker.h"
+#include "platform/core/world.h"
 #include "platform/ui/texture_widget.h"
 
 namespace meadow {
@@ -17,6 +21,48 @@ constexpr float kCloseInsideCorner = 30;
 constexpr float kButtonsY = -80;
 constexpr float kButtonsApart = 150;
 
+// The overlays showing in a world, and who wants to know when that changes.
+class ShownOverlays : public WorldSystem {
+public:
+    static ShownOverlays& Of(World& world) { return world.System<ShownOverlays>(); }
+
+    std::vector<Ref<GameObject>> shown;
+    std::vector<std::weak_ptr<std::function<void()>>> watchers;
+
+    void Changed() {
+        // A copy: a watcher may start or end watches.
+        const auto now = watchers;
+        for (const auto& watcher : now)
+            if (auto call = watcher.lock()) (*call)();
+        watchers.erase(std::remove_if(watchers.begin(), watchers.end(), [](const auto& w) { return w.expired(); }),
+                       watchers.end());
+    }
+};
+
+// On every overlay: tells the world's list when it shows and hides.
+class OverlayShows : public Component {
+protected:
+    void OnEnable() override {
+        ShownOverlays& overlays = ShownOverlays::Of(gameObject().world());
+        overlays.shown.emplace_back(&gameObject());
+        overlays.Changed();
+    }
+    void OnDisable() override {
+        ShownOverlays& overlays = ShownOverlays::Of(gameObject().world());
+        auto& shown = overlays.shown;
+        shown.erase(std::remove_if(shown.begin(), shown.end(),
+                                   [this](const Ref<GameObject>& o) { return !o || o.Get() == &gameObject(); }),
+                    shown.end());
+        overlays.Changed();
+    }
+};
+
+bool Holds(const GameObject& ancestor, const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parentObject())
+        if (o == &ancestor) return true;
+    return false;
+}
+
 }  // namespace
 
 Panel& AddOverlay(GameObject& ui, const std::string& name, int depth) {
@@ -29,8 +75,21 @@ Panel& AddOverlay(GameObject& ui, const std::string& name, int depth) {
     veil->color = kVeil;
     veil->SetDimensions(kVeilSize, kVeilSize);
     veil->depth = look::kBackgroundDepth;
+    overlay.AddComponent<OverlayShows>();
     overlay.SetActive(false);
     return *panel;
+}
+
+bool UnderOverlay(const GameObject& object) {
+    for (const Ref<GameObject>& overlay : ShownOverlays::Of(object.world()).shown)
+        if (overlay && overlay->activeInHierarchy() && !Holds(*overlay, object)) return true;
+    return false;
+}
+
+OverlayWatch WatchOverlays(World& world, std::function<void()> changed) {
+    auto watch = std::make_shared<std::function<void()>>(std::move(changed));
+    ShownOverlays::Of(world).watchers.push_back(watch);
+    return watch;
 }
 
 OverlayCard AddOverlayCard(GameObject& ui, const std::string& name, int depth, const CardLook& look) {

@@ -2,6 +2,8 @@
 // Overlays of the screens (exit and pause panels, the parent section's panels): a panel
 // above the screen that dims what is below and stops taps from reaching it.
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/core/game_object.h"
@@ -29,6 +31,14 @@ struct OverlayCard {
 
 // An overlay with a card in the middle of the screen, its title near the card's top.
 OverlayCard AddOverlayCard(GameObject& ui, const std::string& name, int depth, const CardLook& look);
+
+// Whether an overlay is showing over `object`: one that does not hold it.
+bool UnderOverlay(const GameObject& object);
+
+// Calls `changed` whenever an overlay of the world shows or hides, for as long as the returned
+// watch is kept.
+using OverlayWatch = std::shared_ptr<std::function<void()>>;
+OverlayWatch WatchOverlays(World& world, std::function<void()> changed);
 
 struct ExitPanel {
     GameObject* panel = nullptr;

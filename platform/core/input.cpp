@@ -17,8 +17,10 @@ bool Input::LandsThisFrame(const Event& e) {
             // A press that would be the primary waits for a frame after the primary's release.
             if (!m_held && m_upThisFrame) return false;
             return !p || !(p->down || p->up);
-        case Event::Up: return !p || !p->down;
-        case Event::Move: return true;
+        // What a pointer does after going down waits for the next frame: the press is seen where
+        // it went down, and its release in a frame of its own.
+        case Event::Up:
+        case Event::Move: return !p || !p->down;
         case Event::Back: return !m_backThisFrame;
     }
     return true;

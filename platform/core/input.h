@@ -34,8 +34,9 @@ public:
     void PushPointerUp(Vec2 screen, int pointer = 0) { m_events.push_back({Event::Up, screen, pointer}); }
     void PushBack() { m_events.push_back({Event::Back, {}, 0}); }
 
-    // Applies queued events for this frame. A pointer's press and release never land in the same
-    // frame: the later one (and all after it) waits for the next frame, so every press is seen.
+    // Applies queued events for this frame, in the order they came. A pointer's press is a frame
+    // of its own: its moves and its release (and all events after them) wait for the next frame,
+    // so every press is seen where it went down, and every release, however quick the tap.
     // Presses of different fingers do land together.
     void BeginFrame();
 

@@ -30,11 +30,16 @@ Mat4 Mat4::operator*(const Mat4& o) const {
     return out;
 }
 
+float Mat4::Determinant() const {
+    const float a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
+    return a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+}
+
 Mat4 Mat4::Inverse() const {
     // Affine inverse: invert the 3x3 part, then the translation.
     const float a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
     const float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
-    const float det = a * A + b * B + c * C;
+    const float det = Determinant();
     Mat4 out;
     if (det == 0) return out;
     const float inv = 1.0f / det;

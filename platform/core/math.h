@@ -57,6 +57,9 @@ struct Mat4 {
         return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
                 m[2] * v.x + m[6] * v.y + m[10] * v.z};
     }
+    // Of the 3x3 part: 0 when the transform flattens space on some axis (a scale of 0).
+    float Determinant() const;
+    // The identity when there is none (Determinant() == 0).
     Mat4 Inverse() const;
 };
 

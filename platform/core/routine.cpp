@@ -63,4 +63,24 @@ void RoutineHandle::Stop() const {
     if (auto state = m_state.lock()) state->stopped = true;
 }
 
+void RoutineHandle::Pause() const {
+    if (auto state = m_state.lock()) state->scheduler->Pause(*state);
+}
+
+void RoutineHandle::Resume() const {
+    if (auto state = m_state.lock()) state->scheduler->Unpause(*state);
+}
+
+bool RoutineHandle::Paused() const {
+    auto state = m_state.lock();
+    return state && state->paused;
+}
+
+bool ThisRoutine::await_suspend(Routine::Handle h) {
+    state = h.promise().state->self;
+    return false;  // goes straight on
+}
+
+RoutineHandle ThisRoutine::await_resume() const noexcept { return RoutineHandle(state); }
+
 }  // namespace meadow

@@ -95,9 +95,22 @@ public:
     bool Running() const;
     void Stop() const;
     explicit operator bool() const { return Running(); }
+    // Holds the sequence where it stands, with what it awaits: its waits stop counting (and the
+    // world may sleep) until Resume, after which they go on with the time they had left.
+    void Pause() const;
+    void Resume() const;
+    bool Paused() const;
 
 private:
     std::weak_ptr<RoutineState> m_state;
+};
+
+// The running sequence's own handle: `const RoutineHandle self = co_await ThisRoutine();`
+struct ThisRoutine {
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle h);
+    RoutineHandle await_resume() const noexcept;
+    std::weak_ptr<RoutineState> state;
 };
 
 }  // namespace meadow

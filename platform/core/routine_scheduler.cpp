@@ -23,6 +23,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner, std::w
     state->ownerLife = std::move(ownerLife);
     state->hasOwner = hasOwner;
     state->handle.promise().state = state.get();
+    state->self = state;
     m_states.push_back(state);
     RoutineHandle handle(state);
     Resume(*state);
@@ -39,6 +40,7 @@ coro::coroutine_handle<> RoutineScheduler::StartChild(Routine::Handle child, Rou
     for (auto& s : m_states)
         if (s.get() == &parent) state->parent = s;
     state->hasParent = true;
+    state->self = state;
     child.promise().state = state.get();
     parent.mode = RoutineState::Mode::Child;
     m_states.push_back(std::move(state));
@@ -48,6 +50,43 @@ coro::coroutine_handle<> RoutineScheduler::StartChild(Routine::Handle child, Rou
 void RoutineScheduler::StopAllOf(const void* owner) {
     for (auto& state : m_states)
         if (state->owner == owner) state->stopped = true;
+}
+
+bool RoutineScheduler::Within(const RoutineState& state, const RoutineState& ancestor) {
+    if (&state == &ancestor) return true;
+    for (auto parent = state.parent.lock(); parent; parent = parent->parent.lock())
+        if (parent.get() == &ancestor) return true;
+    return false;
+}
+
+bool RoutineScheduler::Held(const RoutineState& state) {
+    if (state.paused) return true;
+    for (auto parent = state.parent.lock(); parent; parent = parent->parent.lock())
+        if (parent->paused) return true;
+    return false;
+}
+
+void RoutineScheduler::Pause(RoutineState& state) {
+    if (state.paused || state.Finished()) return;
+    state.paused = true;
+    state.pausedAtScaled = m_clock.scaledTime;
+    state.pausedAtReal = m_clock.realTime;
+}
+
+void RoutineScheduler::Unpause(RoutineState& paused) {
+    if (!paused.paused) return;
+    paused.paused = false;
+    const double scaled = m_clock.scaledTime - paused.pausedAtScaled;
+    const double real = m_clock.realTime - paused.pausedAtReal;
+    for (auto& state : m_states) {
+        if (state->Finished() || !Within(*state, paused)) continue;
+        switch (state->mode) {
+            case RoutineState::Mode::Timed: state->wakeTime += scaled; break;
+            case RoutineState::Mode::Realtime: state->wakeTime += real; break;
+            case RoutineState::Mode::NextFrame: state->wakeFrame = std::max(state->wakeFrame, m_clock.frame + 1); break;
+            default: break;
+        }
+    }
 }
 
 void RoutineScheduler::Resume(RoutineState& state) {
@@ -61,7 +100,7 @@ void RoutineScheduler::Tick(const Clock& clock) {
     for (std::size_t i = 0; i < count; ++i) {
         // Copy: resuming may start sequences and grow the vector.
         std::shared_ptr<RoutineState> state = m_states[i];
-        if (state->Finished()) continue;
+        if (state->Finished() || Held(*state)) continue;
         if (state->hasParent) {
             auto parent = state->parent.lock();
             if (!parent || parent->Finished()) {
@@ -83,7 +122,7 @@ void RoutineScheduler::Tick(const Clock& clock) {
 double RoutineScheduler::SecondsUntilDue(float timeScale) const {
     double soonest = std::numeric_limits<double>::infinity();
     for (const auto& state : m_states) {
-        if (state->Finished()) continue;
+        if (state->Finished() || Held(*state)) continue;
         switch (state->mode) {
             case RoutineState::Mode::NextFrame: return 0;
             case RoutineState::Mode::Timed:

@@ -23,8 +23,13 @@ struct RoutineState {
     double wakeTime = 0;
     std::uint64_t wakeFrame = 0;
     std::weak_ptr<RoutineState> parent;
+    std::weak_ptr<RoutineState> self;
     bool hasParent = false;
     bool stopped = false;
+    // Held where it stands, with what it awaits, since these clock times.
+    bool paused = false;
+    double pausedAtScaled = 0;
+    double pausedAtReal = 0;
 
     bool OwnerGone() const { return hasOwner && ownerLife.expired(); }
     bool Finished() const { return mode == Mode::Done || stopped || OwnerGone(); }
@@ -48,6 +53,9 @@ public:
     // Starts `child` for `parent` and returns the frame to run next.
     coro::coroutine_handle<> StartChild(Routine::Handle child, RoutineState& parent);
     void StopAllOf(const void* owner);
+    // Holds a sequence and the ones it awaits; Unpause moves their waits on by the time held.
+    void Pause(RoutineState& state);
+    void Unpause(RoutineState& state);
 
     // Resumes every sequence whose wait is over (those suspended during this call wait for the next one).
     void Tick(const Clock& clock);
@@ -63,6 +71,9 @@ public:
 
 private:
     void Resume(RoutineState& state);
+    // Paused itself, or awaited by a paused sequence.
+    static bool Held(const RoutineState& state);
+    static bool Within(const RoutineState& state, const RoutineState& ancestor);
 
     Clock m_clock;
     std::vector<std::shared_ptr<RoutineState>> m_states;

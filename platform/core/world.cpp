@@ -178,8 +178,11 @@ bool World::LoadSceneNow(std::string_view name) {
     // A pause left on by the last screen must not freeze the timed steps of the next one.
     m_time.SetTimeScale(1);
     m_sceneName = it->first;
-    BuildScope scope(*this);
-    it->second(*this);
+    {
+        BuildScope scope(*this);
+        it->second(*this);
+    }
+    ForEachSystem(m_systems, [this](WorldSystem& system) { system.OnSceneBuilt(*this); });
     return true;
 }
 

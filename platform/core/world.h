@@ -35,6 +35,8 @@ public:
     virtual void OnPhysics(World&) {}
     virtual void OnLateUpdate(World&) {}
     virtual void OnSceneUnloaded(World&) {}
+    // A scene was built (its Awake and OnEnable ran); its Start is still to come.
+    virtual void OnSceneBuilt(World&) {}
     // True while the system moves something every frame (running tweens, live particles), so a
     // windowed main loop keeps drawing instead of sleeping.
     virtual bool Animating(const World&) const { return false; }

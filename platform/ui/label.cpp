@@ -21,22 +21,28 @@ void Label::SetText(std::string text) {
 }
 
 void Label::SetFontSize(float size) {
-    m_fontSize = std::max(1.0f, size);
+    size = std::max(1.0f, size);
+    if (size == m_fontSize) return;
+    m_fontSize = size;
     Relayout();
 }
 
 void Label::SetBold(bool bold) {
+    if (bold == m_bold) return;
     m_bold = bold;
     Relayout();
 }
 
 void Label::SetOverflow(Overflow overflow) {
+    if (overflow == m_overflow) return;
     m_overflow = overflow;
     Relayout();
 }
 
 void Label::SetMaxWidth(float width) {
-    m_maxWidth = std::max(0.0f, width);
+    width = std::max(0.0f, width);
+    if (width == m_maxWidth) return;
+    m_maxWidth = width;
     Relayout();
 }
 
@@ -74,7 +80,8 @@ void Label::Relayout() {
             SetDimensions(width(), blockHeight(m_fontSize));
             break;
         case Overflow::ShrinkContent:
-            for (float size = m_fontSize;; size = std::max(1.0f, size - 1)) {
+            // A rectangle with no room (not laid out yet, or flattened) fits no size: the smallest.
+            for (float size = width() > 0 && height() > 0 ? m_fontSize : 1;; size = std::max(1.0f, size - 1)) {
                 LayOutLines(size, width());
                 const bool fits = blockHeight(size) <= height() + kFitSlack && widest() <= width() + kFitSlack;
                 if (fits || size <= 1) break;

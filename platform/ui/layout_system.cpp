@@ -1,6 +1,7 @@
 #include "platform/ui/layout_system.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_rect.h"
@@ -24,11 +25,35 @@ struct Sides {
     float left, bottom, right, top;
 };
 
+bool IsAncestorOrSelf(const Transform* ancestor, const Transform* of) {
+    for (const Transform* t = of; t; t = t->parent())
+        if (t == ancestor) return true;
+    return false;
+}
+
+// The matrix from `from`'s local space into `space`'s (nullptr: the world's), worked out below
+// their lowest common ancestor: what lies above both (the card a label sits on turning, the
+// screen's scale) does not enter, so it neither moves the result nor rounds it differently from
+// one frame to the next. None when the way down into `space` flattens it.
+std::optional<Mat4> LocalToSpace(const Transform& from, const Transform* space) {
+    Mat4 up;
+    const Transform* common = &from;
+    for (; common && !IsAncestorOrSelf(common, space); common = common->parent()) up = common->LocalMatrix() * up;
+    Mat4 down;
+    for (const Transform* t = space; t != common; t = t->parent()) down = t->LocalMatrix() * down;
+    if (down.Determinant() == 0) return std::nullopt;
+    return down.Inverse() * up;
+}
+
 }  // namespace
 
 void LayoutSystem::OnInput(World&) { RefreshRoots(); }
 
-void LayoutSystem::OnLateUpdate(World&) {
+void LayoutSystem::OnLateUpdate(World&) { LayOut(); }
+
+void LayoutSystem::OnSceneBuilt(World&) { LayOut(); }
+
+void LayoutSystem::LayOut() {
     RefreshRoots();
     ResolveAnchors();
     bool moved = false;
@@ -64,34 +89,37 @@ void LayoutSystem::ResolveAnchors() {
 void LayoutSystem::Resolve(UIRect& rect) {
     if (rect.m_anchorPass == m_pass || rect.m_resolving) return;
     rect.m_resolving = true;
-
+    rect.m_anchorPass = m_pass;
     const Transform* space = rect.AnchorSpace();
-    const Mat4 toSpace = space ? space->WorldToLocal() : Mat4::Identity();
 
     // The target's rectangle in the anchored rectangle's space; a target that is neither a
     // rectangle nor a root is a point.
     GameObject* lastTarget = nullptr;
-    Sides target{};
-    auto sidesOf = [&](GameObject* object) -> const Sides& {
+    std::optional<Sides> target;
+    auto sidesOf = [&](GameObject* object) -> const std::optional<Sides>& {
         if (object == lastTarget) return target;
         lastTarget = object;
-        Vec3 corners[4];
+        Vec3 corners[4] = {};
         if (auto* other = object->GetComponent<UIRect>()) {
             if (other->isAnchored() && other->isActiveAndEnabled()) Resolve(*other);
-            other->GetWorldCorners(corners);
+            other->GetLocalCorners(corners);
         } else if (auto* root = object->GetComponent<UIRoot>()) {
-            root->GetWorldCorners(corners);
-        } else {
-            const Vec3 p = object->transform().position();
-            for (Vec3& c : corners) c = p;
+            const Rect r = root->localRect();
+            corners[0] = {r.x, r.y, 0};
+            corners[1] = {r.x, r.y + r.height, 0};
+            corners[2] = {r.x + r.width, r.y + r.height, 0};
+            corners[3] = {r.x + r.width, r.y, 0};
         }
-        target = {1e30f, 1e30f, -1e30f, -1e30f};
+        target.reset();
+        const std::optional<Mat4> toSpace = LocalToSpace(object->transform(), space);
+        if (!toSpace) return target;
+        target = Sides{1e30f, 1e30f, -1e30f, -1e30f};
         for (const Vec3& c : corners) {
-            const Vec3 local = toSpace.TransformPoint(c);
-            target.left = std::min(target.left, local.x);
-            target.right = std::max(target.right, local.x);
-            target.bottom = std::min(target.bottom, local.y);
-            target.top = std::max(target.top, local.y);
+            const Vec3 local = toSpace->TransformPoint(c);
+            target->left = std::min(target->left, local.x);
+            target->right = std::max(target->right, local.x);
+            target->bottom = std::min(target->bottom, local.y);
+            target->top = std::max(target->top, local.y);
         }
         return target;
     };
@@ -99,25 +127,25 @@ void LayoutSystem::Resolve(UIRect& rect) {
 
     Sides s{};
     rect.CurrentSides(s.left, s.bottom, s.right, s.top);
-    if (GameObject* t = rect.leftAnchor.target()) {
-        const Sides& ts = sidesOf(t);
-        s.left = lerp(ts.left, ts.right, rect.leftAnchor.relative) + rect.leftAnchor.absolute;
-    }
-    if (GameObject* t = rect.rightAnchor.target()) {
-        const Sides& ts = sidesOf(t);
-        s.right = lerp(ts.left, ts.right, rect.rightAnchor.relative) + rect.rightAnchor.absolute;
-    }
-    if (GameObject* t = rect.bottomAnchor.target()) {
-        const Sides& ts = sidesOf(t);
-        s.bottom = lerp(ts.bottom, ts.top, rect.bottomAnchor.relative) + rect.bottomAnchor.absolute;
-    }
-    if (GameObject* t = rect.topAnchor.target()) {
-        const Sides& ts = sidesOf(t);
-        s.top = lerp(ts.bottom, ts.top, rect.topAnchor.relative) + rect.topAnchor.absolute;
-    }
-    rect.ApplyAnchoredSides(s.left, s.bottom, s.right, s.top);
-
-    rect.m_anchorPass = m_pass;
+    // A side whose target cannot be seen from the rectangle's space (flattened by a scale of 0,
+    // as a card half-way through its turn) leaves the rectangle as it is until it can.
+    bool placeable = true;
+    auto place = [&](const AnchorSide& anchor, bool horizontal, float& side) {
+        GameObject* t = anchor.target();
+        if (!t) return;
+        const std::optional<Sides>& ts = sidesOf(t);
+        if (!ts) {
+            placeable = false;
+            return;
+        }
+        side = horizontal ? lerp(ts->left, ts->right, anchor.relative) : lerp(ts->bottom, ts->top, anchor.relative);
+        side += anchor.absolute;
+    };
+    place(rect.leftAnchor, true, s.left);
+    place(rect.rightAnchor, true, s.right);
+    place(rect.bottomAnchor, false, s.bottom);
+    place(rect.topAnchor, false, s.top);
+    if (placeable) rect.ApplyAnchoredSides(s.left, s.bottom, s.right, s.top);
     rect.m_resolving = false;
 }
 

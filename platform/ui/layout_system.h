@@ -2,7 +2,8 @@
 // The late layout phase, after tweens and before drawing: UI root scales, then anchors, then
 // tables and grids that need it, then anchors once more when a table or grid moved anything
 // (so rectangles anchored to laid-out children land in the same frame).
-// Root scales are also refreshed before input, so this frame's taps see the current screen.
+// Root scales are also refreshed before input, so this frame's taps see the current screen, and
+// a scene just built is laid out the same way before its first frame.
 
 #include <cstdint>
 #include <vector>
@@ -21,11 +22,10 @@ public:
 
     void OnInput(World& world) override;
     void OnLateUpdate(World& world) override;
+    // A new scene is laid out before its controllers start, so they read the sizes it is drawn at.
+    void OnSceneBuilt(World& world) override;
 
     void RefreshRoots();
-    // Resolves every anchored rectangle now, targets before what is anchored to them.
-    void ResolveAnchors();
-    void RunLayouts(bool& movedAnything);
 
     void Add(UIRoot& root);
     void Remove(UIRoot& root);
@@ -35,7 +35,12 @@ public:
     void Remove(LayoutGroup& group);
 
 private:
+    // Root scales, anchors, tables and grids, and anchors again when a table or grid moved anything.
+    void LayOut();
+    // Resolves every anchored rectangle, targets before what is anchored to them.
+    void ResolveAnchors();
     void Resolve(UIRect& rect);
+    void RunLayouts(bool& movedAnything);
 
     std::vector<UIRoot*> m_roots;
     std::vector<UIRect*> m_anchored;

@@ -20,6 +20,33 @@ struct ChildRun {
 // The exit status; nothing when it could not start, was killed by a signal or ran out of time.
 std::optional<int> RunChild(const ChildRun& run);
 
+// A program the test acts on while it runs (signals it, looks at the processes it started) and
+// then waits for. Its signals start as the system's defaults, whatever the test's own are.
+// Killed, if still running, when this ends.
+class WatchedChild {
+public:
+    WatchedChild() = default;
+    ~WatchedChild();
+    WatchedChild(const WatchedChild&) = delete;
+    WatchedChild& operator=(const WatchedChild&) = delete;
+
+    bool Start(const ChildRun& run);
+    int pid() const { return m_pid; }
+    void Signal(int signal) const;
+    // The processes it started that are still there.
+    std::vector<int> Children() const;
+
+    struct End {
+        bool exited = false;  // by itself, not killed by a signal
+        int status = 0;       // the exit status, or the signal that killed it
+    };
+    // How it ended, once it has within `timeout`; nothing while it runs on.
+    std::optional<End> WaitForEnd(std::chrono::milliseconds timeout);
+
+private:
+    int m_pid = -1;
+};
+
 // A program that stays up while the test needs it (a display server); killed when this ends.
 class BackgroundChild {
 public:

@@ -7,7 +7,6 @@
 #include "tests/tour/child_process.h"
 
 namespace meadow::testing {
-namespace {
 
 std::string LastLines(const std::filesystem::path& file, std::size_t count) {
     std::ifstream in(file);
@@ -17,8 +16,6 @@ std::string LastLines(const std::filesystem::path& file, std::size_t count) {
     for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) out << lines[i] << "\n";
     return out.str();
 }
-
-}  // namespace
 
 std::unique_ptr<VirtualDisplay> TourRunTest::s_display;
 
@@ -52,7 +49,7 @@ std::filesystem::path TourRunTest::Folder(const std::string& name) const {
     return folder;
 }
 
-bool TourRunTest::Play(const TourRun& run) {
+std::optional<ChildRun> TourRunTest::GameRun(const TourRun& run) {
     ChildRun child;
     child.args = {MEADOW_GAME_BINARY, "--data-dir", run.dataDir.string(), "--seed", "1", "--script", run.script.string(),
                   "--screenshot-dir", run.screenshotDir.string()};
@@ -64,7 +61,7 @@ bool TourRunTest::Play(const TourRun& run) {
         const VirtualDisplay& display = Display();
         if (display.name().empty()) {
             ADD_FAILURE() << "no display for the window: " << display.why();
-            return false;
+            return std::nullopt;
         }
         child.env["DISPLAY"] = display.name();
         if (!child.env.count("SDL_AUDIODRIVER")) child.env["SDL_AUDIODRIVER"] = "dummy";
@@ -78,7 +75,13 @@ bool TourRunTest::Play(const TourRun& run) {
     }
     child.output = run.log;
     child.timeout = std::chrono::seconds(180);
-    const std::optional<int> status = RunChild(child);
+    return child;
+}
+
+bool TourRunTest::Play(const TourRun& run) {
+    const std::optional<ChildRun> child = GameRun(run);
+    if (!child) return false;
+    const std::optional<int> status = RunChild(*child);
     if (status == 0) return true;
     ADD_FAILURE() << (run.window ? "in the window, " : "headless, ") << run.script.filename().string()
                   << (status ? " exited with " + std::to_string(*status) : std::string(" did not finish")) << ":\n"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tour/child_process.h"
 #include "tests/tour/virtual_display.h"
 
 namespace meadow::testing {
@@ -38,12 +39,18 @@ protected:
     std::filesystem::path Folder(const std::string& name) const;
     // True when the game ran the whole script and exited 0; else a test failure with its log's end.
     bool Play(const TourRun& run);
+    // How the game program is started for the run (nothing, with a test failure, when the window
+    // has no display).
+    std::optional<ChildRun> GameRun(const TourRun& run);
 
     std::filesystem::path m_root;
 
 private:
     static std::unique_ptr<VirtualDisplay> s_display;
 };
+
+// The last `count` lines of a log.
+std::string LastLines(const std::filesystem::path& file, std::size_t count);
 
 // The tour scripts and the test's own scripts.
 std::filesystem::path TourFolder();

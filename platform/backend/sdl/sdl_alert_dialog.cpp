@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/backend/sdl/box_quit_signals.h"
 #include "platform/io/log.h"
 
 namespace meadow {
@@ -16,7 +17,20 @@ void SdlAlertDialog::Show(const AlertRequest& request, AlertCallback answered) {
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, m_window, request.title.c_str(), request.message.c_str(),
                                  SDL_arraysize(buttons), buttons, nullptr};
     int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) log::Warning(std::string("cannot show the alert: ") + SDL_GetError());
+    bool quit = false;
+    {
+        BoxQuitSignals signals;
+        const bool shown = SDL_ShowMessageBox(&box, &pressed) == 0;
+        quit = signals.quitAsked();
+        if (!shown && !quit) log::Warning(std::string("cannot show the alert: ") + SDL_GetError());
+    }
+    if (quit) {
+        // The box was ended unanswered: the loop hears of the quit as SDL would have told it.
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+        return;
+    }
     std::string answer = pressed == kYes ? request.yesText : request.noText;
     m_queue.Post([answered = std::move(answered), answer = std::move(answer)]() mutable {
         if (answered) answered(std::move(answer));

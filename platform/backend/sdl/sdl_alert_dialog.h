@@ -12,7 +12,8 @@ class SdlAlertDialog : public AlertDialog {
 public:
     SdlAlertDialog(SDL_Window* window, MainThreadQueue& queue) : m_window(window), m_queue(queue) {}
 
-    // Blocks the main loop while the box is open (the frame after it is clamped like any stall).
+    // Blocks the main loop while the box is open (the frame after it is clamped like any stall);
+    // a quit signal meanwhile ends the box unanswered and quits the game.
     void Show(const AlertRequest& request, AlertCallback answered) override;
 
 private:

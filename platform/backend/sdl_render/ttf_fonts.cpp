@@ -48,9 +48,11 @@ TtfFonts::~TtfFonts() {
 }
 
 TTF_Font* TtfFonts::At(int pixelSize, bool bold) {
-    TTF_Font* font = bold && m_bold ? m_bold.get() : m_regular.get();
+    const bool boldFace = bold && m_bold;
+    TTF_Font* font = boldFace ? m_bold.get() : m_regular.get();
     if (!font || pixelSize < 1) return nullptr;
-    TTF_SetFontSize(font, pixelSize);
+    int& size = boldFace ? m_boldSize : m_regularSize;
+    if (size != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) size = pixelSize;
     TTF_SetFontStyle(font, bold && !m_bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     return font;
 }

@@ -41,6 +41,10 @@ private:
 
     FontPtr m_regular;
     FontPtr m_bold;  // the regular face made bold when there is no bold file
+    // The size each face is set to: setting a face's size is costly (its hinting program runs and
+    // its glyph cache empties), so it is set only when it changes.
+    int m_regularSize = 0;
+    int m_boldSize = 0;
     bool m_ttfStarted = false;
 };
 

@@ -17,6 +17,7 @@
 
 #include "alphabet/games/card_screen.h"
 #include "alphabet/games/picture_card.h"
+#include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/table.h"
 #include "platform/ui/widget.h"
@@ -174,13 +175,20 @@ TEST(PictureCards, TheCardsAreShownCountedDownAndTurnedAtTheirTimes) {
     EXPECT_FALSE(Cards(d).isTouchEnable);
     CardsAt(d, kFirstDeal + 3 + 1.5 * kCardFrame);
     EXPECT_TRUE(Cards(d).isTouchEnable);
+    // Once the countdown is over no card shows a number again, turning or turned.
+    const auto noCardCounts = [&] {
+        for (CardPrefabScript* card : SmallCards(d))
+            if (!card->m_lbl_Count->text().empty()) return false;
+        return true;
+    };
     CardsAt(d, kFirstDeal + 3.5);
-    EXPECT_EQ(count(), "0");
+    EXPECT_TRUE(noCardCounts());
     CardsAt(d, kFirstDeal + 3.75);
     EXPECT_TRUE(allOpen(true));
     CardsAt(d, kFirstDeal + 3.85);
     EXPECT_TRUE(allOpen(false));
     CardsAt(d, kFirstDeal + 4.4);
+    EXPECT_TRUE(noCardCounts());
     for (CardPrefabScript* card : SmallCards(d)) {
         EXPECT_FLOAT_EQ(card->m_Card->transform().localScale().x, -1);
         EXPECT_FLOAT_EQ(card->m_Object->color.a, 0);
@@ -259,6 +267,7 @@ TEST(PictureCards, AFaceUpCardOnlySaysItsWordAgain) {
     d.Advance(2 * kCardFrame);
     EXPECT_TRUE(Cards(d).isTouchEnable);
     EXPECT_TRUE(wrong->isOpen);
+    EXPECT_EQ(d.Text(CardPath(wrong) + "/Object/Count"), "") << "a face-up card shows no count";
     before = d.Now() + 1e-3;
     TapCard(d, wrong);
     d.Frames(2);
@@ -302,6 +311,44 @@ TEST(PictureCards, WrongCardsCostHalfAStarAndAtMostOneStarAQuestion) {
             const float questionStar = 1 - 0.5f * static_cast<float>(std::min(c.wrongTaps[star], 2));
             EXPECT_FLOAT_EQ(Cards(d).arrStarts[star]->fillAmount(), questionStar) << star;
         }
+    }
+}
+
+TEST(PictureCards, OfCardsTappedTogetherOnlyTheFirstIsJudged) {
+    // Fingers 1 and 2 tap face-down cards in the same frame; the first finger's tap is judged and
+    // blocks the other at once.
+    struct Case {
+        const char* what;
+        bool firstRight;
+        bool secondRight;
+        float score;
+        bool celebrated;
+    };
+    const Case cases[] = {{"two wrong cards", false, false, 2.5f, false},
+                          {"the right card, then a wrong one", true, false, 3, true},
+                          {"a wrong card, then the right one", false, true, 2.5f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Driver d(LettersAt("CardMiniScene"));
+        UntilCardsFaceDown(d);
+        CardsAt(d, kFirstDeal + 6.1);
+        CardPrefabScript* right = RightCard(d);
+        std::vector<CardPrefabScript*> wrongs;
+        for (CardPrefabScript* card : SmallCards(d))
+            if (card != right) wrongs.push_back(card);
+        ASSERT_GE(wrongs.size(), 2u);
+        CardPrefabScript* first = c.firstRight ? right : wrongs[0];
+        CardPrefabScript* second = c.secondRight ? right : wrongs[1];
+        const double t = d.Now();
+        ASSERT_TRUE(d.TapTogether({CardPath(first), CardPath(second)})) << d.lastError();
+        d.Advance(1);
+        EXPECT_TRUE(d.Heard(kWordClipsFolder + first->strObjectname, t));
+        EXPECT_FALSE(d.Heard(kWordClipsFolder + second->strObjectname, t)) << "the second card was judged";
+        EXPECT_TRUE(first->isOpen);
+        EXPECT_FALSE(second->isOpen);
+        d.Advance(1);
+        EXPECT_FLOAT_EQ(Cards(d).fMaxStarValues, c.score);
+        EXPECT_EQ(d.Heard("Sounds/onec/CheerUp", t), c.celebrated);
     }
 }
 

@@ -68,6 +68,37 @@ TEST(HomeScreen, TheFingerPointsAtPlayUntilItIsTappedAndNeverAtAGrownUpButton) {
     EXPECT_FALSE(Settings::get().bTapOnMoreButton);
 }
 
+// A hint never runs under an overlay: the parent section opened while the finger fades in hides
+// it and holds the hint where it was, however long it stays open; closed, the hint goes on.
+TEST(HomeScreen, TheFingerStandsStillHiddenUnderTheParentSectionAndGoesOnWhenItCloses) {
+    Driver d(LettersAt("InGameScreen"));
+    // The hint starts at 0.4 s: the finger shows at once and fades in over 1 s from 2.4 s. The
+    // 2 s hold that opens the parent section, from 0.5 s, ends a little into the fade.
+    d.Advance(0.5);
+    PressAndHold(d, "ParentSectionButton", GrownUpHold::kHoldSeconds + 0.1);
+    ASSERT_TRUE(d.IsActive("ParentSectionContainer"));
+    ASSERT_EQ(ParentName(d, "FingerPoint"), "PlayButton");
+    const float alphaWhenCovered = *d.Alpha("FingerPoint");
+    ASSERT_GT(alphaWhenCovered, 0);
+    ASSERT_LT(alphaWhenCovered, 0.5f);
+    for (int check = 0; check < 4; ++check) {
+        d.Advance(kFingerRoundSeconds);  // long past the round's end and the next round's start
+        EXPECT_FALSE(d.IsActive("FingerPoint")) << "the hint runs under the parent section";
+    }
+
+    ASSERT_TRUE(d.Tap("ParentSectionContainer/Card/CloseButton"));
+    ASSERT_FALSE(d.IsActive("ParentSectionContainer"));
+    EXPECT_TRUE(d.IsActive("FingerPoint"));
+    EXPECT_NEAR(*d.Alpha("FingerPoint"), alphaWhenCovered, 0.05f);
+    // The fade goes on for what was left of its second, then the 3 s pulse and the fade out.
+    d.Advance(1 - alphaWhenCovered + 0.05);
+    EXPECT_GT(*d.Alpha("FingerPoint"), 0.99f);
+    d.Advance(2.9);
+    EXPECT_GT(*d.Alpha("FingerPoint"), 0.9f);
+    d.Advance(1.2);
+    EXPECT_LT(*d.Alpha("FingerPoint"), 0.05f);
+}
+
 // The sample-clip button plays a sound: it wears headphones, not the speaker or the note that
 // the music switch and the sound switches wear.
 TEST(HomeScreen, TheSampleClipButtonSaysListenNotMusicOrSound) {

@@ -17,7 +17,7 @@ TEST(Input, TheMouseMovingWithNoButtonLeavesThePointerWhereItWasLastPressed) {
     EXPECT_EQ(input.pointerPosition(), (Vec2{110, 210}));
 }
 
-TEST(Input, APressAndAReleaseInOneBatchLandInSeparateFrames) {
+TEST(Input, APressIsAFrameOfItsOwnWhereItWentDownAndItsMovesAndReleaseFollow) {
     Input input;
     input.PushPointerDown({10, 10});
     input.PushPointerMove({20, 20});
@@ -25,13 +25,15 @@ TEST(Input, APressAndAReleaseInOneBatchLandInSeparateFrames) {
     input.BeginFrame();
     EXPECT_TRUE(input.GetPointerDown());
     EXPECT_FALSE(input.GetPointerUp());
-    EXPECT_EQ(input.pointerPosition(), (Vec2{20, 20}));
+    EXPECT_EQ(input.pointerPosition(), (Vec2{10, 10}));
+    EXPECT_TRUE(input.HasPendingEvents());
     input.BeginFrame();
     EXPECT_FALSE(input.GetPointerDown());
     EXPECT_TRUE(input.GetPointerUp());
     EXPECT_EQ(input.pointerPosition(), (Vec2{30, 30}));
     input.BeginFrame();
     EXPECT_FALSE(input.GetPointerUp());
+    EXPECT_FALSE(input.HasPendingEvents());
 }
 
 TEST(Input, ASecondFingerDoesNotMoveThePrimaryPointer) {
@@ -55,14 +57,16 @@ TEST(Input, FingersPressedTogetherLandTogetherAndTheFirstIsThePrimary) {
     ASSERT_EQ(input.pointers().size(), 2u);
     EXPECT_TRUE(input.pointers()[0].down && input.pointers()[0].primary);
     EXPECT_TRUE(input.pointers()[1].down && !input.pointers()[1].primary);
-    EXPECT_EQ(input.pointers()[1].position, (Vec2{520, 480}));
+    EXPECT_EQ(input.pointers()[1].position, (Vec2{500, 500}));
     EXPECT_TRUE(input.GetPointerDown());
-    EXPECT_EQ(input.pointerPosition(), (Vec2{10, 10}));  // the second finger's move is not the primary's
+    EXPECT_EQ(input.pointerPosition(), (Vec2{10, 10}));
 
-    // Each finger's release waits for the frame after its press; both land in it.
+    // Each finger's move and release wait for the frame after its press; all land in it, and the
+    // second finger's move is not the primary's.
     input.BeginFrame();
     ASSERT_EQ(input.pointers().size(), 2u);
     EXPECT_TRUE(input.pointers()[0].up && input.pointers()[1].up);
+    EXPECT_EQ(input.pointers()[1].position, (Vec2{520, 480}));
     EXPECT_TRUE(input.GetPointerUp());
     EXPECT_EQ(input.pointerPosition(), (Vec2{15, 15}));
     input.BeginFrame();

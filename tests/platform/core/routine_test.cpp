@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/core/world.h"
@@ -127,6 +128,38 @@ TEST_F(RoutineTest, AwaitingAChildRoutineGoesOnWhenTheChildEnds) {
     host->StartRoutine(parent(marks, world));
     Frames(10);
     EXPECT_EQ(marks, (std::vector<std::uint64_t>{3, 103, 6, 206}));
+}
+
+// A paused sequence stands where it is, the waits of what it awaits included, lets the world
+// sleep, and goes on with the time it had left.
+TEST_F(RoutineTest, APausedSequenceStandsStillAndGoesOnWithTheTimeItHadLeft) {
+    RoutineHandle self;
+    auto child = [](std::vector<std::uint64_t>& m, World& w) -> Routine {
+        co_await Wait(0.5f);  // 30 frames
+        m.push_back(w.time().frameCount());
+        co_await NextFrame();
+        m.push_back(w.time().frameCount());
+    };
+    auto parent = [&](std::vector<std::uint64_t>& m, World& w) -> Routine {
+        self = co_await ThisRoutine();
+        co_await child(m, w);
+        co_await Wait(0.1f);  // 6 frames
+        m.push_back(w.time().frameCount());
+    };
+    const RoutineHandle started = host->StartRoutine(parent(marks, world));
+    EXPECT_TRUE(self.Running());
+    Frames(10);
+    self.Pause();
+    EXPECT_TRUE(started.Paused());
+    EXPECT_EQ(world.SecondsUntilWake(), std::numeric_limits<double>::infinity());
+    Frames(100);
+    EXPECT_TRUE(marks.empty());
+    self.Resume();
+    EXPECT_FALSE(started.Paused());
+    Frames(40);
+    // 20 of the child's 30 frames were left at frame 10: they end at 110 + 20, then one frame,
+    // then the parent's 6.
+    EXPECT_EQ(marks, (std::vector<std::uint64_t>{130, 131, 137}));
 }
 
 TEST_F(RoutineTest, NamedDelayedCallsRunOnceAtTheirTimeAndCancelByName) {

@@ -79,7 +79,10 @@ TEST_F(PointerMapperTest, TheLeftMouseButtonIsThePointerAndAMoveWithoutItIsNot) 
     ApplyAll({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 150), MouseMove(120, 160)});
     Seen pressed = Frame();
     EXPECT_TRUE(pressed.down && pressed.held);
-    EXPECT_EQ(pressed.position, (Vec2{120, 540}));  // dragged: y from the game area's bottom
+    EXPECT_EQ(pressed.position, (Vec2{100, 550}));  // where it went down: y from the game area's bottom
+    Seen dragged = Frame();
+    EXPECT_TRUE(dragged.held && !dragged.down);
+    EXPECT_EQ(dragged.position, (Vec2{120, 540}));  // the move, in the frame after the press
 
     ApplyAll({MouseButton(SDL_MOUSEBUTTONUP, 130, 170), MouseMove(400, 400)});
     Seen released = Frame();
@@ -101,11 +104,16 @@ TEST_F(PointerMapperTest, EveryFingerIsAPointerAndTheFirstIsThePrimary) {
     EXPECT_EQ(used, (std::vector<bool>{true, true, false, false, true, true, false}));
     Seen touched = Frame();
     EXPECT_TRUE(touched.down && touched.held);
-    EXPECT_EQ(touched.position, (Vec2{200, 200}));  // the second finger does not move the primary
+    EXPECT_EQ(touched.position, (Vec2{400, 300}));  // where the first finger went down
     ASSERT_EQ(input.pointers().size(), 2u);
     EXPECT_TRUE(input.pointers()[0].primary);
     EXPECT_FALSE(input.pointers()[1].primary);
     EXPECT_TRUE(input.pointers()[1].down);
+    EXPECT_EQ(input.pointers()[1].position, (Vec2{80, 600}));
+    // Their moves in the next frame: the second finger's does not move the primary.
+    Seen moved = Frame();
+    EXPECT_EQ(moved.position, (Vec2{200, 200}));
+    ASSERT_EQ(input.pointers().size(), 2u);
     EXPECT_EQ(input.pointers()[1].position, (Vec2{160, 500}));
 
     EXPECT_EQ(ApplyAll({Finger(SDL_FINGERUP, 8, 0.2f, 0.25f), Finger(SDL_FINGERUP, 8, 0.2f, 0.25f),
