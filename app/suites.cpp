@@ -10,6 +10,7 @@
 #include "alphabet/letters/write_scene.h"
 #include "app/placeholder_scene.h"
 #include "app/showcase_scene.h"
+#include "memory/match/answer_scene.h"
 #include "frame/scene_table.h"
 #include "platform/io/resources.h"
 #include "platform/render/particle_templates.h"
@@ -29,7 +30,7 @@ std::map<std::string, SceneBuilder> LettersBuilders() {
             {"ShapeMiniScene", BuildShapeMiniScene}};
 }
 
-std::map<std::string, SceneBuilder> MemoryBuilders() { return {}; }
+std::map<std::string, SceneBuilder> MemoryBuilders() { return {{"InGameScreen", BuildAnswerScene}}; }
 
 // What every scene of both suites shares: the showcase, and effect templates named by resource path.
 void RegisterCommon(World& world) {
