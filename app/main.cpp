@@ -8,6 +8,7 @@
 
 #include "app/options.h"
 #include "app/suites.h"
+#include "data/storage/local_storage.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/native/curl_fetcher.h"
 #include "platform/backend/native/xdg_address_opener.h"
@@ -82,6 +83,20 @@ std::optional<testing::ParsedScript> ReadScript(const std::string& file) {
     return testing::ParseScript(*text);
 }
 
+// The suite a script asks for, else the command line's.
+std::string SuiteOf(const GameOptions& options, const std::optional<testing::ParsedScript>& script) {
+    return script && !script->suite.empty() ? script->suite : options.suite;
+}
+
+// A script's stored preferences go through the game's own store.
+void WritePreference(const std::string& key, const testing::Driver::PreferenceValue& value) {
+    LocalStorage& store = LocalStorage::Instance();
+    if (const auto* number = std::get_if<std::int32_t>(&value))
+        store.SetInt(key, *number);
+    else
+        store.SetString(key, std::get<std::string>(value));
+}
+
 int ScriptVerdict(const GameOptions& options, const testing::ScriptResult& result) {
     if (!result.ok) {
         std::cerr << options.script << ": " << result.message << "\n";
@@ -98,10 +113,10 @@ int RunHeadlessScript(const GameOptions& options) {
     testing::DriverOptions driverOptions;
     driverOptions.seed = options.seed.value_or(1);
     if (!options.dataDir.empty()) driverOptions.dataDir = options.dataDir;
-    driverOptions.registerScenes = [&](World& world) {
-        firstScene = RegisterSuite(world, options.suite);
-    };
+    const std::string suite = SuiteOf(options, script);
+    driverOptions.registerScenes = [&](World& world) { firstScene = RegisterSuite(world, suite); };
     testing::Driver driver(std::move(driverOptions));
+    driver.SetPreferenceWriter(WritePreference);
     driver.world().LoadSceneNow(options.scene.empty() ? firstScene : options.scene);
     return ScriptVerdict(options, testing::RunScript(driver, *script, options.screenshotDir));
 }
@@ -135,7 +150,7 @@ int RunWindow(const GameOptions& options) {
     services.SetFetcher(std::make_unique<CurlFetcher>(services.Queue()));
     services.SetAddressOpener(std::make_unique<XdgAddressOpener>());
     World world;
-    const std::string first = RegisterSuite(world, options.suite);
+    const std::string first = RegisterSuite(world, SuiteOf(options, script));
     AddRunWatch(world, options);
     WindowOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen;
@@ -152,6 +167,7 @@ int RunWindow(const GameOptions& options) {
     }
     testing::WindowBackend backend(window, {.step = 1.0 / 60, .realTime = options.realTime});
     testing::Driver driver(world, backend);
+    driver.SetPreferenceWriter(WritePreference);
     return ScriptVerdict(options, testing::RunScript(driver, *script, options.screenshotDir));
 }
 

@@ -30,7 +30,7 @@ constexpr float kStripWidth = 120;
 constexpr float kStripHeight = 580;
 constexpr float kSideWidth = kEdge + kStripWidth + kEdge;
 constexpr float kEdgeAreaHeight = 235;
-constexpr float kCentreHeight = 280;
+constexpr float kCentreHeight = 300;
 constexpr Vec2 kStripCellPadding{2, 2};
 constexpr Vec3 kPauseAt{kEdge + kStripWidth / 2, -33, 0};
 constexpr Vec2 kPauseSize{56, 56};
@@ -67,7 +67,7 @@ constexpr float kNameTextWidth = 260;
 
 // --- the podium
 constexpr Vec2 kPodiumCardSize{640, 560};
-constexpr float kPodiumTitleY = 220;
+constexpr float kPodiumTitleY = 200;
 constexpr Vec3 kRowsAt{0, 150, 0};
 constexpr Vec2 kRowSize{460, 88};
 constexpr Vec3 kRowRankAt{-170, 0, 0};
@@ -75,7 +75,7 @@ constexpr Vec2 kRowRankSize{62, 72};
 constexpr Vec3 kRowAvatarAt{-95, 0, 0};
 constexpr Vec2 kRowAvatarSize{64, 64};
 constexpr Vec3 kRowNameAt{-50, 0, 0};
-constexpr float kPodiumButtonsY = -205;
+constexpr float kPodiumButtonsY = -190;
 constexpr float kPodiumButtonsApart = 110;
 
 Template SpotItemTemplate() {

@@ -1,6 +1,7 @@
 #include "memory/tournament/bracket_diagram.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "frame/kit/look.h"
@@ -13,14 +14,21 @@
 namespace meadow {
 namespace {
 
-constexpr Vec2 kNodeSize{140, 112};
+constexpr Vec2 kNodeSize{130, 112};
+// A node's text shrinks to stay inside it: four players' lines fit.
+constexpr Vec2 kRankArea{120, 104};
 constexpr float kRankTextSize = 21;
-constexpr float kLineWidth = 6;
+constexpr float kLineWidth = 7;
+// A long bar: stretched along its length it keeps round ends.
+constexpr const char* kLineSprite = "Timer_Bar";
 constexpr float kCaptionY = 200;
 constexpr float kCaptionSize = 22;
 constexpr float kFinalistTextSize = 26;
 constexpr float kRowApart = 125;
 constexpr float kSemiApart = 70;
+constexpr float kLeaderY = 90;
+constexpr Vec3 kCrownAt{-58, 46, 0};
+constexpr Vec2 kCrownSize{46, 46};
 
 struct Column {
     float x;
@@ -42,31 +50,35 @@ Layout ThreePlayerLayout() {
                {{0, 2}, {-300, -kRowApart}},
                {{0, TournamentBracket::kResultMatch}, {-100, 0}},
                {{1, 0}, {100, -kSemiApart}},
-               {{2, 0}, {300, 0}}};
-    l.finalistAt = {100, kSemiApart};
+               {{2, 0}, {300, -kSemiApart}}};
+    // The leader waits above the final, crowned.
+    l.finalistAt = {300, kLeaderY};
     return l;
 }
 
 Layout FourPlayerLayout() {
     Layout l;
-    l.columns = {{-330, "Matches"}, {-165, "Points"}, {0, "Semi-finals"}, {165, "Winners"}, {330, "Final"}};
-    l.nodes = {{{0, 0}, {-330, kRowApart}},
-               {{0, 1}, {-330, 0}},
-               {{0, 2}, {-330, -kRowApart}},
-               {{0, TournamentBracket::kResultMatch}, {-165, 0}},
+    l.columns = {{-310, "Matches"}, {-155, "Points"}, {0, "Semi-finals"}, {155, "Winners"}, {310, "Final"}};
+    l.nodes = {{{0, 0}, {-310, kRowApart}},
+               {{0, 1}, {-310, 0}},
+               {{0, 2}, {-310, -kRowApart}},
+               {{0, TournamentBracket::kResultMatch}, {-155, 0}},
                {{1, 0}, {0, kSemiApart}},
                {{1, 1}, {0, -kSemiApart}},
-               {{1, TournamentBracket::kResultMatch}, {165, 0}},
-               {{2, 0}, {330, 0}}};
+               {{1, TournamentBracket::kResultMatch}, {155, 0}},
+               {{2, 0}, {310, 0}}};
     return l;
 }
 
+// A straight piece of connector: a bar along its length, turned upright for a vertical piece, so
+// its rounded ends stay round however long it is.
 void Segment(GameObject& group, Vec2 from, Vec2 to, int depth) {
     const Vec2 centre{(from.x + to.x) / 2, (from.y + to.y) / 2};
-    const float w = std::max(kLineWidth, std::abs(to.x - from.x) + kLineWidth);
-    const float h = std::max(kLineWidth, std::abs(to.y - from.y) + kLineWidth);
-    AddSprite(group, "Line", "Bracket_Line", {centre.x, centre.y, 0}, depth, {w, h}).color =
-        TournamentProgressScript::kPlainLineColour;
+    const bool upright = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    const float length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) + kLineWidth;
+    Sprite& line = AddSprite(group, "Line", kLineSprite, {centre.x, centre.y, 0}, depth, {length, kLineWidth});
+    line.color = TournamentProgressScript::kPlainLineColour;
+    if (upright) line.transform().SetLocalEulerAngles({0, 0, 90});
 }
 
 // An elbow from the right side of one node to the left side of the next.
@@ -100,6 +112,8 @@ BracketDiagram AddBracketDiagram(GameObject& parent, const std::string& name, in
         Sprite& node = AddSprite(root, nodeName, "Bracket_Node", {where.x, where.y, 0}, depth + 1, kNodeSize);
         Label& rank = AddLabel(node.gameObject(), "lbl_Rank", "", kRankTextSize, look::kInk, {}, depth + 2);
         rank.SetAlignment(Label::Alignment::Center);
+        rank.SetOverflow(Label::Overflow::ShrinkContent);
+        rank.SetDimensions(kRankArea.x, kRankArea.y);
         diagram.nodes[key] = &node;
     }
     auto at2 = [&](int level, int match) { return layout.nodes.at({level, match}); };
@@ -112,13 +126,15 @@ BracketDiagram AddBracketDiagram(GameObject& parent, const std::string& name, in
         Connect(*diagram.levelOneLines, at2(1, 1), at2(1, result), depth);
         Connect(*diagram.levelOneLines, at2(1, result), at2(2, 0), depth);
     } else {
-        // The leader's way straight to the final.
+        // The leader's way straight to the final, and down into it.
         Connect(*diagram.levelZeroLines, at2(0, result), layout.finalistAt, depth);
-        Connect(*diagram.levelZeroLines, layout.finalistAt, at2(2, 0), depth);
+        Segment(*diagram.levelZeroLines, {layout.finalistAt.x, layout.finalistAt.y - kNodeSize.y / 2},
+                {at2(2, 0).x, at2(2, 0).y + kNodeSize.y / 2}, depth);
         Connect(*diagram.levelOneLines, at2(1, 0), at2(2, 0), depth);
         Sprite& slot = AddSprite(root, "FirstFinalist", "Bracket_Node", {layout.finalistAt.x, layout.finalistAt.y, 0},
                                  depth + 1, kNodeSize);
         slot.color = TournamentProgressScript::kPlainColour;
+        AddSprite(slot.gameObject(), "Crown", "Crown", kCrownAt, depth + 3, kCrownSize);
         diagram.firstFinalist = &AddLabel(slot.gameObject(), "lbl_FirstFinalist", "", kFinalistTextSize, look::kInk,
                                           {}, depth + 2);
     }

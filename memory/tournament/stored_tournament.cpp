@@ -22,14 +22,19 @@ BracketNode CurrentMatch(const TournamentBracket& bracket) {
     return bracket.PlayOrder().back();
 }
 
-std::vector<std::string> PlayersOfCurrentMatch(const TournamentBracket& bracket) {
+std::vector<std::string> PlayersOf(const TournamentBracket& bracket, BracketNode node) {
     Settings& settings = Settings::get();
-    return bracket.PlayersOf(CurrentMatch(bracket), settings.arrTrnPlayers, &RecordOf, settings.FinalMatchPlayer);
+    return bracket.PlayersOf(node, settings.GetArrTrnPlayers(), &RecordOf, settings.GetFinalMatchPlayer());
+}
+
+std::vector<std::string> PlayersOfCurrentMatch(const TournamentBracket& bracket) {
+    return PlayersOf(bracket, CurrentMatch(bracket));
 }
 
 void RecordFinishedMatch(const TournamentBracket& bracket, const std::vector<std::string>& finishingOrder) {
     Settings& settings = Settings::get();
     const BracketNode node = CurrentMatch(bracket);
+    settings.FinalMatchPlayer = settings.GetFinalMatchPlayer();
     const TournamentBracket::Result result = bracket.Finish(node, finishingOrder, &RecordOf, settings.FinalMatchPlayer);
     for (const auto& [recorded, record] : result.records) settings.SetMatchInfo(record, recorded.level, recorded.match);
     // In finishing order: a player's points move them behind those already stored, so equal

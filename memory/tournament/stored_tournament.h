@@ -1,7 +1,7 @@
 #pragma once
 // The tournament kept in the settings, read and written by the bracket's rules: the match scene
 // asks which match to play and who plays it, and stores the finish; the progress panel reads the
-// same records.
+// same records. The players and finalists are read as stored, so what is on the device decides.
 //
 //   if (const auto bracket = StoredTournament::Bracket()) {
 //       const auto names = StoredTournament::PlayersOfCurrentMatch(*bracket);
@@ -26,6 +26,7 @@ std::vector<std::string> RecordOf(BracketNode node);
 // The stored level and match when they name a match of the bracket, else the first match without
 // a record.
 BracketNode CurrentMatch(const TournamentBracket& bracket);
+std::vector<std::string> PlayersOf(const TournamentBracket& bracket, BracketNode node);
 std::vector<std::string> PlayersOfCurrentMatch(const TournamentBracket& bracket);
 
 // A match of the current node has ended in `finishingOrder`: its record, the points, the standings

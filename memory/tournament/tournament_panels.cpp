@@ -22,7 +22,7 @@ namespace {
 constexpr Vec2 kCardSize{940, 660};
 constexpr float kTitleY = 272;
 constexpr float kTitleSize = 44;
-constexpr float kButtonsY = -272;
+constexpr float kButtonsY = -256;
 constexpr float kWinnerY = -205;
 constexpr float kWinnerSize = 32;
 constexpr Color kWinnerColour{0.75f, 0.3f, 0.05f, 1};

@@ -117,8 +117,9 @@ void TournamentProgressScript::Show3PlayerProgress() {
     DrawProgress(m_3p_l0m100, 0, TournamentBracket::kResultMatch);
     if (!settings.GetMatchInfo(0, TournamentBracket::kResultMatch).empty()) {
         SetAllChildColor(m_3p_l0Lines, kDoneColour);
-        if (!settings.FinalMatchPlayer.empty() && lbl_FirstFinalist) {
-            lbl_FirstFinalist->SetText(settings.FinalMatchPlayer.front());
+        const std::vector<std::string> finalists = settings.GetFinalMatchPlayer();
+        if (!finalists.empty() && lbl_FirstFinalist) {
+            lbl_FirstFinalist->SetText(finalists.front());
             lbl_FirstFinalist->gameObject().SetActive(true);
         }
     }
@@ -183,12 +184,9 @@ void TournamentProgressScript::DrawProgress(Sprite* node, int iLavel, int iMatch
             m_Indicator->SetActive(true);
         }
         std::vector<std::string> players;
-        if (const auto bracket = StoredTournament::Bracket()) {
-            Settings& settings = Settings::get();
-            for (const std::string& name : bracket->PlayersOf({iLavel, iMatch}, settings.arrTrnPlayers,
-                                                              &StoredTournament::RecordOf, settings.FinalMatchPlayer))
+        if (const auto bracket = StoredTournament::Bracket())
+            for (const std::string& name : StoredTournament::PlayersOf(*bracket, {iLavel, iMatch}))
                 players.push_back(TournamentBracket::ShortName(name));
-        }
         if (label) label->SetText(JoinLines(players));
     }
     isCurrentMatch = false;

@@ -42,6 +42,7 @@ TEST(TournamentPanelsTest, TheSetUpShowsTheSavedBracketWithOnlyOk) {
     Settings& settings = Settings::get();
     settings.IsTournament4PlayerOn(true);
     settings.arrTrnPlayers = {"Red", "Blue", "Green", "Yellow"};
+    settings.UpdateArrTrnPlayers();
     settings.SetMatchInfo({"Red-3", "Blue-2", "Green-1", "Yellow-0"}, 0, 0);
     auto& progress = *d.Find("TournamentProgress")->GetComponent<TournamentProgressScript>();
     progress.ShowOnlyOkButton();

@@ -101,6 +101,22 @@ TEST(ScriptParse, ATapPathMayHoldSpaces) {
     EXPECT_EQ(s.steps[0].from.path, "UI Root/Play Button");
 }
 
+TEST(ScriptParse, ReadsTheSuiteFirstAndStoredPreferences) {
+    const ParsedScript s = ParseScript("# the match\nsuite memory\nstore DIFFICULTY_LEVEL int 2\n"
+                                       "store PLAYER1 string Ann Marie\nload InGameScreen\n");
+    ASSERT_EQ(s.error, "");
+    EXPECT_EQ(s.suite, "memory");
+    ASSERT_EQ(s.steps.size(), 3u);
+    EXPECT_EQ(s.steps[0].kind, Kind::Store);
+    EXPECT_EQ(s.steps[0].key, "DIFFICULTY_LEVEL");
+    EXPECT_TRUE(s.steps[0].storesInt);
+    EXPECT_EQ(s.steps[0].intValue, 2);
+    EXPECT_EQ(s.steps[0].line, 3);
+    EXPECT_FALSE(s.steps[1].storesInt);
+    EXPECT_EQ(s.steps[1].value, "Ann Marie");
+    EXPECT_EQ(ParseScript("advance 1\n").suite, "");
+}
+
 TEST(ScriptParse, NamesTheLineOfABadStep) {
     struct Case {
         const char* text;
@@ -119,6 +135,11 @@ TEST(ScriptParse, NamesTheLineOfABadStep) {
         {"release 2 3\n", "line 1:"},
         {"type\n", "line 1:"},
         {"restart now\n", "line 1:"},
+        {"advance 1\nsuite memory\n", "line 2:"},
+        {"suite memory\nsuite letters\n", "line 2:"},
+        {"store KEY int\n", "line 1:"},
+        {"store KEY int 1.5\n", "line 1:"},
+        {"store KEY float 1\n", "line 1:"},
         {"expect X colour=1,0\n", "line 1:"},
         {"expect X colour=red\n", "line 1:"},
         {"expect X fill>=half\n", "line 1:"},
