@@ -192,6 +192,23 @@ TEST(AnswerScreenTest, AClaimRunsTheTurnTimerOfItsLevelTickByTick) {
     }
 }
 
+TEST(AnswerScreenTest, TheTimerTicksOnlyWhileEffectsAreOn) {
+    for (const bool effects : {true, false}) {
+        SCOPED_TRACE(effects);
+        Driver d(MemorySuite());
+        Settings::get().isGameSoundFX(effects);
+        StartMatch(d, {.players = {"Ann", "Ben"}, .level = 2, .cardsPerPlayer = 2});
+        d.Advance(0.2);
+        OpenTable(d);
+        const double before = d.Now();
+        ASSERT_TRUE(d.Tap(FacePath(0)));
+        d.Advance(0.5);
+        EXPECT_EQ(d.Heard("Sounds/fx/tick", before), effects);
+        EXPECT_EQ(d.Heard(kTapSound, before), effects);
+        EXPECT_TRUE(d.IsActive("User1/Card/TimerBar"));
+    }
+}
+
 TEST(AnswerScreenTest, ALockedOutPlayerCountsFiveToZeroAndMayClaimAgainAfterSixSeconds) {
     Driver d(MemorySuite());
     StartMatch(d, {.players = {"Ann", "Ben"}, .level = 1, .cardsPerPlayer = 2});

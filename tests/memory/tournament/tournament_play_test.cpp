@@ -205,6 +205,26 @@ void PlayWholeTournament(const TournamentCase& c) {
     EXPECT_EQ(d.world().sceneName(), "GameModeScreen");
 }
 
+// The app closed between the final and its bracket: the set-up's continue finds the tournament
+// complete, and the match names the winner instead of dealing.
+TEST(TournamentPlayTest, ACompletedTournamentStartsNoMatchButShowsItsWinner) {
+    Driver d(MemorySuite());
+    Settings& settings = Settings::get();
+    settings.IsTournamentModeOn(true);
+    settings.IsTournament4PlayerOn(true);
+    settings.IsTournamentCompleted(true);
+    settings.arrTrnPlayers = {"Ann", "Ben", "Cat", "Dan"};
+    settings.UpdateArrTrnPlayers();
+    settings.SetMatchInfo({"Cat-1", "Ann-0"}, 2, 0);
+    StartMatch(d, {.players = {"Ann", "Ben", "Cat", "Dan"}});
+    d.Advance(0.5);
+    EXPECT_TRUE(d.IsActive("TournamentProgress"));
+    EXPECT_EQ(d.Text("lbl_TournamentWinner"), "Tournament Winner is \"Cat\"");
+    EXPECT_FALSE(d.Find("User1"));
+    EXPECT_FALSE(d.Find("Answer"));
+    EXPECT_FALSE(Settings::get().IsTournamentModeOn());
+}
+
 TEST(TournamentPlayTest, AThreePlayerTournamentToItsWinner) {
     TournamentCase c;
     c.players = {"Alexandra", "Ben", "Cat"};
