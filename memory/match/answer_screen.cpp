@@ -99,7 +99,8 @@ constexpr int kFullTurn = 360;
 // A strip cell is its strip's share less this, across and down.
 constexpr float kCellGap = 10;
 
-void ShowObject(GameObject* object, bool shown) { Show(object, shown); }
+// The object of a part a card may lack.
+GameObject* ObjectOf(const Component* part) { return part ? &part->gameObject() : nullptr; }
 
 }  // namespace
 
@@ -143,7 +144,7 @@ void AnswerScript::Start() {
     const auto bracket = isTournament ? StoredTournament::Bracket() : std::nullopt;
     if (isTournament && bracket && settings.IsTournamentCompleted()) {
         // A finished tournament plays no more: its panel names the winner.
-        ShowObject(&tournamentProgressScript->gameObject(), true);
+        Show(&tournamentProgressScript->gameObject(), true);
         return;
     }
     UserName.clear();
@@ -158,7 +159,7 @@ void AnswerScript::Start() {
     }
     m_players = names;
     InitPlayers();
-    if (bracket && settings.IsComeFromSplash) ShowObject(&tournamentProgressScript->gameObject(), true);
+    if (bracket && settings.IsComeFromSplash) Show(&tournamentProgressScript->gameObject(), true);
 }
 
 bool AnswerScript::ReadCatalogues(int difficulty) {
@@ -251,13 +252,13 @@ SpotCardScript* AnswerScript::DrawCard(const std::string& userKey, const std::st
     spotCard->ShowItems(top, false);
     if (!isUser && top) DrawLeftRightItems(*Left_Table, *Right_Table, top->Objects().value_or(std::vector<std::string>{}));
     spotCard->TurnFace(static_cast<float>(Random::Shared().Range(0, kFullTurn)));
-    ShowObject(spotCard->HandAnim, !isUser);
+    Show(spotCard->HandAnim, !isUser);
     if (spotCard->TempSpotCard) {
         spotCard->TempSpotCard->gameObject().SetActive(!isUser);
         if (!isUser) Bind(spotCard->TempSpotCard->gameObject(), [this](GameObject& back) { HandButtonTap(back); });
     }
     if (spotCard->sprite) spotCard->sprite->gameObject().SetActive(false);
-    ShowObject(spotCard->CardCountBg, false);
+    Show(spotCard->CardCountBg, false);
     return spotCard;
 }
 
@@ -307,8 +308,8 @@ Routine AnswerScript::HideLeftRightButtons(float delay) {
 }
 
 void AnswerScript::ShowStrips(bool shown) {
-    ShowObject(&m_Left_Container->gameObject(), shown);
-    ShowObject(&m_Right_Container->gameObject(), shown);
+    Show(&m_Left_Container->gameObject(), shown);
+    Show(&m_Right_Container->gameObject(), shown);
 }
 
 void AnswerScript::ReDrawCard(const std::string& userKey, const std::shared_ptr<Card>& card, bool isUser) {
@@ -329,21 +330,21 @@ void AnswerScript::HandButtonTap(GameObject& back) {
 
 Routine AnswerScript::InitAnimation(float delay) {
     co_await Wait(delay);
-    ShowObject(AnswerCard->HandAnim, false);
+    Show(AnswerCard->HandAnim, false);
     for (SpotCardScript* player : listUser) {
-        ShowObject(player->TempSpotCard ? &player->TempSpotCard->gameObject() : nullptr, true);
+        Show(ObjectOf(player->TempSpotCard), true);
         co_await Wait(kCountAfterBack);
-        ShowObject(player->CardCountBg, true);
+        Show(player->CardCountBg, true);
         player->UpdateCardCount(static_cast<int>(DicCardForUser[KeyOf(player)].size()));
         co_await Wait(kNextPlayerAfterCount);
     }
     co_await Wait(kCentreAfterPlayers);
-    ShowObject(AnswerCard->TempSpotCard ? &AnswerCard->TempSpotCard->gameObject() : nullptr, false);
-    ShowObject(AnswerCard->sprite ? &AnswerCard->sprite->gameObject() : nullptr, true);
+    Show(ObjectOf(AnswerCard->TempSpotCard), false);
+    Show(ObjectOf(AnswerCard->sprite), true);
     AnswerCard->StartRoutine(AnswerCard->AreYouReadyAnim());
     co_await Wait(kFacesAfterCentre);
     for (SpotCardScript* player : listUser) {
-        ShowObject(player->TempSpotCard ? &player->TempSpotCard->gameObject() : nullptr, false);
+        Show(ObjectOf(player->TempSpotCard), false);
         if (!player->sprite) continue;
         GameObject& face = player->sprite->gameObject();
         face.SetActive(true);
@@ -475,8 +476,8 @@ Routine AnswerScript::CardMoveAnimation(std::shared_ptr<Card> card, Ref<SpotCard
         const float side = cardObject->sclFrom * SpotCardScript::kFaceSize;
         copy->UpdateSize("", card, side, side + SpotCardScript::kNameBand, false, 0, false, Constants::CardPos::CENTER);
         copy->ShowItems(card, false);
-        ShowObject(copy->HandAnim, false);
-        ShowObject(copy->TempSpotCard ? &copy->TempSpotCard->gameObject() : nullptr, false);
+        Show(copy->HandAnim, false);
+        Show(ObjectOf(copy->TempSpotCard), false);
         if (cardObject->sprite) copy->TurnFace(cardObject->sprite->transform().localEulerAngles().z);
         if (copy->boxCollider) copy->boxCollider->SetEnabled(false);
         copy->UpdateDepthBy(kMovingDepthRaise);
@@ -517,7 +518,7 @@ Routine AnswerScript::ShowPodium(float delay) {
         places.push_back({name, seat});
     }
     podiumScript->SetPlaces(places, isTournament);
-    ShowObject(m_ShowPodiumScreen, true);
+    Show(m_ShowPodiumScreen, true);
 }
 
 void AnswerScript::PlayAgainButtonOnTap(GameObject&) {
@@ -526,7 +527,7 @@ void AnswerScript::PlayAgainButtonOnTap(GameObject&) {
 }
 
 void AnswerScript::ShowExitScreen(bool shown) {
-    ShowObject(m_ExitScreen, shown);
+    Show(m_ExitScreen, shown);
     gameObject().world().time().SetTimeScale(shown ? 0 : 1);
 }
 

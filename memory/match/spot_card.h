@@ -131,7 +131,6 @@ private:
     int m_timerTicks = 0;
     int m_maxTimerTicks = 0;
     int m_blockTicks = 0;
-    int m_itemDepth = 0;
 };
 
 }  // namespace meadow

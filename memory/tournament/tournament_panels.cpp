@@ -36,19 +36,17 @@ constexpr float kArrowTurn = 90;
 constexpr float kTabsY = 272;
 constexpr float kTabsApart = 150;
 constexpr Vec3 kCloseAt{418, 278, 0};
-constexpr float kHelpDiagramY = 20;
-constexpr float kHelpDiagramScale = 0.8f;
-constexpr float kHelpTextY = -215;
-constexpr float kHelpTextWidth = 860;
+constexpr float kHelpDiagramY = 50;
+constexpr float kHelpDiagramScale = 0.7f;
+constexpr float kHelpTextY = -180;
+constexpr float kHelpTextWidth = 760;
 
 constexpr const char* kThreePlayerHelp =
-    "Three players play three matches, all together: 2 points for the first to finish, 1 for the "
-    "second. The leader goes straight to the final; second and third play a semi-final for the "
-    "other place. Whoever wins the final wins the cup!";
+    "Three matches for all three: 2 points for first place, 1 for second. The leader goes straight "
+    "to the final; second and third play for the other place. The final's winner wins the cup!";
 constexpr const char* kFourPlayerHelp =
-    "Four players play three matches, all together: 3 points for the first to finish, 2 for the "
-    "second, 1 for the third. Then 1st plays 4th and 2nd plays 3rd; the two winners meet in the "
-    "final, and its winner wins the cup!";
+    "Three matches for all four: 3 points for first place, 2 for second, 1 for third. Then 1st plays "
+    "4th and 2nd plays 3rd; the two winners play the final for the cup!";
 
 GameObject& AddCard(Panel& panel, const std::string& sprite, int depth) {
     return AddSprite(panel.gameObject(), "Card", sprite, {}, depth, kCardSize).gameObject();

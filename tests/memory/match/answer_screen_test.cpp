@@ -11,7 +11,6 @@
 
 #include "memory/match/spot_card.h"
 #include "platform/io/resources.h"
-#include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
 #include "tests/memory/match_driver.h"
 
