@@ -80,10 +80,15 @@ std::optional<testing::ParsedScript> ReadScript(const std::string& file) {
         std::cerr << "cannot read the script " << file << "\n";
         return std::nullopt;
     }
-    return testing::ParseScript(*text);
+    testing::ParsedScript script = testing::ParseScript(*text);
+    if (!script.suite.empty() && script.suite != "letters" && script.suite != "memory") {
+        std::cerr << file << ": there is no suite \"" << script.suite << "\"\n";
+        return std::nullopt;
+    }
+    return script;
 }
 
-// The suite a script asks for, else the command line's.
+// The suite a script names, else the command line's.
 std::string SuiteOf(const GameOptions& options, const std::optional<testing::ParsedScript>& script) {
     return script && !script->suite.empty() ? script->suite : options.suite;
 }
@@ -113,8 +118,9 @@ int RunHeadlessScript(const GameOptions& options) {
     testing::DriverOptions driverOptions;
     driverOptions.seed = options.seed.value_or(1);
     if (!options.dataDir.empty()) driverOptions.dataDir = options.dataDir;
-    const std::string suite = SuiteOf(options, script);
-    driverOptions.registerScenes = [&](World& world) { firstScene = RegisterSuite(world, suite); };
+    driverOptions.registerScenes = [&](World& world) {
+        firstScene = RegisterSuite(world, SuiteOf(options, script));
+    };
     testing::Driver driver(std::move(driverOptions));
     driver.SetPreferenceWriter(WritePreference);
     driver.world().LoadSceneNow(options.scene.empty() ? firstScene : options.scene);

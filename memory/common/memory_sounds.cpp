@@ -5,6 +5,7 @@
 
 #include "frame/persistent_object.h"
 #include "platform/audio/audio.h"
+#include "platform/core/component.h"
 #include "platform/core/world.h"
 
 namespace meadow {
@@ -24,6 +25,18 @@ std::vector<std::string> EffectClips() {
     return clips;
 }
 
+// Loads the clips when the object starts rather than when it is made: a first scene is built
+// before the window opens its sound device, and clips asked for then would be missing for good.
+class EffectClipLoader : public Component {
+public:
+    void Start() override {
+        auto* effects = gameObject().GetComponent<SoundManager>();
+        if (!effects) return;
+        effects->clipList.clear();
+        for (const std::string& clip : EffectClips()) effects->clipList.push_back(Audio::LoadClip(clip));
+    }
+};
+
 }  // namespace
 
 Template MemorySoundManagerTemplate() {
@@ -31,7 +44,7 @@ Template MemorySoundManagerTemplate() {
                 auto* source = object.AddComponent<AudioSource>();
                 auto* effects = object.AddComponent<SoundManager>();
                 effects->sourceList = {source};
-                for (const std::string& clip : EffectClips()) effects->clipList.push_back(Audio::LoadClip(clip));
+                object.AddComponent<EffectClipLoader>();
             }};
 }
 

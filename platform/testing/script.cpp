@@ -3,10 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <sstream>
 
 namespace meadow::testing {
 namespace {
+
+// A comment that names the script's suite, so every way of playing a script (the tour, the tests,
+// a window) plays it on its own suite.
+constexpr std::string_view kSuiteLine = "# suite:";
 
 std::string Trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
@@ -109,6 +114,13 @@ ParsedScript ParseScript(const std::string& text) {
     while (std::getline(lines, raw)) {
         ++number;
         const std::string line = Trim(raw);
+        if (line.rfind(kSuiteLine, 0) == 0) {
+            const std::string suite = Trim(line.substr(kSuiteLine.size()));
+            if (suite.empty() || suite.find_first_of(" \t") != std::string::npos) return fail("a suite line names one suite");
+            if (!out.steps.empty() || !out.suite.empty()) return fail("the suite is named once, before every step");
+            out.suite = suite;
+            continue;
+        }
         if (line.empty() || line[0] == '#') continue;
         const std::string verb = line.substr(0, line.find_first_of(" \t"));
         std::vector<std::string> w = Words(line, 3);
@@ -129,10 +141,6 @@ ParsedScript ParseScript(const std::string& text) {
         } else if (verb == "type" && (w = Words(line, 2)).size() == 2) {
             step.kind = ScriptStep::Kind::Type;
             step.value = w[1];
-        } else if (verb == "suite" && w.size() == 2) {
-            if (!out.steps.empty() || !out.suite.empty()) return fail("the suite comes first, once");
-            out.suite = w[1];
-            continue;
         } else if (verb == "store" && (w = Words(line, 4)).size() == 4 && (w[2] == "int" || w[2] == "string")) {
             step.kind = ScriptStep::Kind::Store;
             step.key = w[1];

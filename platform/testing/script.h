@@ -1,6 +1,7 @@
 #pragma once
 // Plain-text driver scripts: one step a line, `#` starts a comment. Points are UI units from the
-// centre of the screen (x right, y up), the same numbers scene builders use.
+// centre of the screen (x right, y up), the same numbers scene builders use. A comment line
+// "# suite: NAME" before the first step names the suite the script plays (letters, memory).
 //
 //   tap PATH                      press and release on the object's collider
 //   press X Y [FINGER] | move X Y [FINGER] | release [FINGER]    finger 1 unless told
@@ -16,7 +17,6 @@
 //   store KEY int N | store KEY string TEXT   a stored preference, as a family's device holds it
 //   restart                       a new game on the same data folder, at the first scene
 //   screenshot FILE
-//   suite NAME                    first, before any step: the suite the game starts (letters, memory)
 
 #include <cstdint>
 #include <optional>
@@ -65,7 +65,7 @@ struct ScriptStep {
 
 struct ParsedScript {
     std::vector<ScriptStep> steps;
-    std::string suite;  // empty: the one the command line names
+    std::string suite;  // from "# suite: NAME"; empty: the one the command line names
     std::string error;  // "line N: ..." when the script cannot be read
 };
 

@@ -101,20 +101,26 @@ TEST(ScriptParse, ATapPathMayHoldSpaces) {
     EXPECT_EQ(s.steps[0].from.path, "UI Root/Play Button");
 }
 
-TEST(ScriptParse, ReadsTheSuiteFirstAndStoredPreferences) {
-    const ParsedScript s = ParseScript("# the match\nsuite memory\nstore DIFFICULTY_LEVEL int 2\n"
-                                       "store PLAYER1 string Ann Marie\nload InGameScreen\n");
+TEST(ScriptParse, NamesItsSuiteBeforeTheFirstStep) {
+    const ParsedScript named = ParseScript("# the memory home\n# suite: memory\nexpect-scene SplashScreen\n");
+    ASSERT_EQ(named.error, "");
+    EXPECT_EQ(named.suite, "memory");
+    ASSERT_EQ(named.steps.size(), 1u);
+    EXPECT_EQ(named.steps[0].kind, ScriptStep::Kind::ExpectScene);
+    EXPECT_EQ(ParseScript("advance 1\n").suite, "");
+}
+
+TEST(ScriptParse, ReadsStoredPreferences) {
+    const ParsedScript s = ParseScript("# the match\nstore DIFFICULTY_LEVEL int 2\nstore PLAYER1 string Ann Marie\n");
     ASSERT_EQ(s.error, "");
-    EXPECT_EQ(s.suite, "memory");
-    ASSERT_EQ(s.steps.size(), 3u);
+    ASSERT_EQ(s.steps.size(), 2u);
     EXPECT_EQ(s.steps[0].kind, Kind::Store);
     EXPECT_EQ(s.steps[0].key, "DIFFICULTY_LEVEL");
     EXPECT_TRUE(s.steps[0].storesInt);
     EXPECT_EQ(s.steps[0].intValue, 2);
-    EXPECT_EQ(s.steps[0].line, 3);
+    EXPECT_EQ(s.steps[0].line, 2);
     EXPECT_FALSE(s.steps[1].storesInt);
     EXPECT_EQ(s.steps[1].value, "Ann Marie");
-    EXPECT_EQ(ParseScript("advance 1\n").suite, "");
 }
 
 TEST(ScriptParse, NamesTheLineOfABadStep) {
@@ -135,8 +141,6 @@ TEST(ScriptParse, NamesTheLineOfABadStep) {
         {"release 2 3\n", "line 1:"},
         {"type\n", "line 1:"},
         {"restart now\n", "line 1:"},
-        {"advance 1\nsuite memory\n", "line 2:"},
-        {"suite memory\nsuite letters\n", "line 2:"},
         {"store KEY int\n", "line 1:"},
         {"store KEY int 1.5\n", "line 1:"},
         {"store KEY float 1\n", "line 1:"},
@@ -146,6 +150,10 @@ TEST(ScriptParse, NamesTheLineOfABadStep) {
         {"expect X line-from=1\n", "line 1:"},
         {"expect X within=3\n", "line 1:"},
         {"expect X line-to=1,2 sideways\n", "line 1:"},
+        {"advance 1\n# suite: memory\n", "line 2:"},
+        {"# suite: memory\n# suite: letters\n", "line 2:"},
+        {"# suite:\n", "line 1:"},
+        {"# suite: memory letters\n", "line 1:"},
     };
     for (const Case& c : cases) {
         const ParsedScript s = ParseScript(c.text);
