@@ -141,8 +141,10 @@ void AnswerScript::Start() {
                      {m_ResumeButton, &AnswerScript::ResumeButtonTap},
                      {m_ExitButton, &AnswerScript::ExitButtonTap}});
 
+    // A tournament match needs a stored form; without one the match is a single match.
     const auto bracket = isTournament ? StoredTournament::Bracket() : std::nullopt;
-    if (isTournament && bracket && settings.IsTournamentCompleted()) {
+    isTournament = bracket.has_value();
+    if (bracket && settings.IsTournamentCompleted()) {
         // A finished tournament plays no more: its panel names the winner.
         Show(&tournamentProgressScript->gameObject(), true);
         return;
