@@ -11,6 +11,7 @@
 #include "alphabet/letters/write_scene.h"
 #include "app/placeholder_scene.h"
 #include "app/showcase_scene.h"
+#include "memory/match/answer_scene.h"
 #include "frame/scene_table.h"
 #include "memory/board/board_scene.h"
 #include "memory/adverts/house_adverts.h"
@@ -38,7 +39,8 @@ std::map<std::string, SceneBuilder> LettersBuilders() {
 std::map<std::string, SceneBuilder> MemoryBuilders() {
     return {{"SplashScreen", BuildSplashScreenScene},
             {"GameModeScreen", BuildGameModeScene},
-            {"ChessInGame", BuildChessInGameScene}};
+            {"ChessInGame", BuildChessInGameScene},
+            {"InGameScreen", BuildAnswerScene}};
 }
 
 // What every scene of both suites shares: the showcase, and effect templates named by resource path.

@@ -88,6 +88,7 @@ bool Settings::isGotThreeStars() const { return ReadBool(Constants::IS_GOT_ALL_S
 void Settings::isGotThreeStars(bool value) { Store().SetBool(Constants::IS_GOT_ALL_STARS, value); }
 bool Settings::isPrivacyContainer() const { return ReadBool(kPrivacyContainer); }
 void Settings::isPrivacyContainer(bool value) { Store().SetBool(kPrivacyContainer, value); }
+bool Settings::isDebugOn() const { return ReadBool(Constants::isDebugOn); }
 void Settings::isDebugOn(bool value) { Store().SetBool(Constants::isDebugOn, value); }
 std::int32_t Settings::iCardPerPlayer() const { return ReadInt(Constants::NUM_OF_CARD_PER_PLAYER); }
 void Settings::iCardPerPlayer(std::int32_t value) { Store().SetInt(Constants::NUM_OF_CARD_PER_PLAYER, value); }

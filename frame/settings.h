@@ -85,8 +85,8 @@ public:
     void isGotThreeStars(bool value);
     bool isPrivacyContainer() const;
     void isPrivacyContainer(bool value);
-    // Always true; the setter still stores the key.
-    bool isDebugOn() const { return true; }
+    // The hidden one-card switch of the tournament help; absent reads as off.
+    bool isDebugOn() const;
     void isDebugOn(bool value);
     std::int32_t iCardPerPlayer() const;
     void iCardPerPlayer(std::int32_t value);

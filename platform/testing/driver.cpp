@@ -83,6 +83,12 @@ void Driver::StartGame() {
     m_fingers.clear();
 }
 
+bool Driver::StorePreference(const std::string& key, const PreferenceValue& value) {
+    if (!m_preferenceWriter) return Fail("this game has no way to store a preference");
+    m_preferenceWriter(key, value);
+    return true;
+}
+
 bool Driver::Restart() {
     if (!m_ownsGame) return Fail("only a game the driver started itself can be restarted");
     // The old game ends first, as a closed app does, so nothing of it outlives its world.

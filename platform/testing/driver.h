@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/audio/recording_audio_device.h"
@@ -104,6 +105,13 @@ public:
     void Back();
     // Into the focused text input, as a keyboard types; false when no input has the focus.
     bool Type(std::string_view text);
+    // Writes a stored preference as the game's own store does (the app sets how: the engine does not
+    // know the store's keys); false, with lastError(), when no writer is set. Settings the game
+    // reads once at its start take effect after Restart.
+    using PreferenceValue = std::variant<std::int32_t, std::string>;
+    using PreferenceWriter = std::function<void(const std::string& key, const PreferenceValue& value)>;
+    void SetPreferenceWriter(PreferenceWriter writer) { m_preferenceWriter = std::move(writer); }
+    bool StorePreference(const std::string& key, const PreferenceValue& value);
     // A new game on the same data folder, as when the app is closed and opened again: the shared
     // settings, store and catalogues are read from disk afresh and the world's first scene (else
     // the one the driver started with) is loaded. world() and runner() are new objects after it.
@@ -158,6 +166,7 @@ private:
     DriverBackend* m_backend = nullptr;
     std::map<int, Vec2> m_fingers;  // where each finger was last pressed or moved to
     int m_together = 0;             // depth of Together calls
+    PreferenceWriter m_preferenceWriter;
     std::string m_lastError;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <sstream>
@@ -149,6 +150,14 @@ ParsedScript ParseScript(const std::string& text) {
         } else if (verb == "type" && (w = Words(line, 2)).size() == 2) {
             step.kind = ScriptStep::Kind::Type;
             step.value = w[1];
+        } else if (verb == "store" && (w = Words(line, 4)).size() == 4 && (w[2] == "int" || w[2] == "string")) {
+            step.kind = ScriptStep::Kind::Store;
+            step.key = w[1];
+            step.storesInt = w[2] == "int";
+            step.value = w[3];
+            if (step.storesInt && (!ParseNumber(w[3], a) || a != std::floor(a) || std::abs(a) > 2147483647))
+                return fail("a stored int is a whole number");
+            step.intValue = static_cast<std::int32_t>(a);
         } else if (verb == "restart" && w.size() == 1) {
             step.kind = ScriptStep::Kind::Restart;
         } else if (verb == "drag" && (w = Words(line, 4)).size() == 4 && ParseNumber(w[3], a) && a >= 0 &&

@@ -14,11 +14,13 @@
 //   expect-sound PATH [WITHIN SECONDS]
 //   expect-scene NAME
 //   load NAME                     replace the scene now (a tour reaching a screen directly)
+//   store KEY int N | store KEY string TEXT   a stored preference, as a family's device holds it
 //   restart                       a new game on the same data folder, at the first scene
 //   screenshot FILE               a relative path inside the screenshot folder (no "..", not absolute)
 //
 // Numbers are decimal with a full stop whatever the locale, finite, at most a million in size.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -36,7 +38,8 @@ struct Target {
 
 struct ScriptStep {
     enum class Kind {
-        Tap, Press, Move, Release, Drag, Back, Type, Advance, Expect, ExpectSound, ExpectScene, Load, Restart, Screenshot
+        Tap, Press, Move, Release, Drag, Back, Type, Advance, Expect, ExpectSound, ExpectScene, Load, Store, Restart,
+        Screenshot
     };
     enum class Check { Active, Hidden, Text, Sprite, AlphaAtLeast, FillAtLeast, Colour, LineEnds };
     // How far a line's end may be from the expected point, in UI units, unless the step says.
@@ -54,7 +57,10 @@ struct ScriptStep {
     bool hasSeconds = false;
     Check check = Check::Active;
     int finger = 1;     // press, move, release
-    std::string value;  // text, sprite, scene name, file name, sound path, typed text
+    std::string value;  // text, sprite, scene name, file name, sound path, typed text, stored text
+    std::string key;    // store: the preference's key
+    bool storesInt = false;   // store: intValue is stored, else `value`
+    std::int32_t intValue = 0;
     float number = 0;   // alpha or fill bound; the tolerance of line ends
     Color colour;
     bool hasAlpha = false;  // the colour check includes alpha

@@ -127,6 +127,12 @@ ScriptResult RunScript(Driver& d, const ParsedScript& script, const std::filesys
             case ScriptStep::Kind::Load:
                 if (!d.world().LoadSceneNow(step.value)) failure = "there is no scene " + Quote(step.value);
                 break;
+            case ScriptStep::Kind::Store: {
+                const Driver::PreferenceValue value =
+                    step.storesInt ? Driver::PreferenceValue(step.intValue) : Driver::PreferenceValue(step.value);
+                if (!d.StorePreference(step.key, value)) failure = d.lastError();
+                break;
+            }
             case ScriptStep::Kind::Restart:
                 if (!d.Restart()) failure = d.lastError();
                 break;
@@ -140,7 +146,7 @@ ScriptResult RunScript(Driver& d, const ParsedScript& script, const std::filesys
         if (step.kind == ScriptStep::Kind::Restart)
             previousStepStart = d.Now();
         else if (step.kind != ScriptStep::Kind::Expect && step.kind != ScriptStep::Kind::ExpectSound &&
-                 step.kind != ScriptStep::Kind::ExpectScene)
+                 step.kind != ScriptStep::Kind::ExpectScene && step.kind != ScriptStep::Kind::Store)
             previousStepStart = stepStart;
     }
     return {};

@@ -58,11 +58,17 @@ TEST_F(SettingsTest, PropertiesGoStraightToTheStore) {
     EXPECT_EQ(Store().GetInt("isPrivacyContainer"), 1);
 }
 
-TEST_F(SettingsTest, DebugFlagReadsTrueWhateverIsStored) {
-    Settings::get().isDebugOn(false);
-    EXPECT_TRUE(Store().HasKey("isDebugOn"));
-    EXPECT_EQ(Store().GetInt("isDebugOn"), 0);
+// A fresh install deals real hands; the switch stores what it reads back, and survives a restart.
+TEST_F(SettingsTest, DebugFlagReadsWhatIsStoredAndIsOffWhenAbsent) {
+    EXPECT_FALSE(Settings::get().isDebugOn());
+    EXPECT_FALSE(Store().HasKey("isDebugOn"));
+    Settings::get().isDebugOn(true);
+    EXPECT_EQ(Store().GetInt("isDebugOn"), 1);
+    Restart();
     EXPECT_TRUE(Settings::get().isDebugOn());
+    Settings::get().isDebugOn(false);
+    EXPECT_EQ(Store().GetInt("isDebugOn"), 0);
+    EXPECT_FALSE(Settings::get().isDebugOn());
 }
 
 TEST_F(SettingsTest, PlayerNamesStoreTheirDefaultWhenFirstRead) {

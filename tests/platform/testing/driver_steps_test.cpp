@@ -170,6 +170,26 @@ TEST(DriverRestart, ANewGameStartsAtTheFirstSceneOnTheSameDataFolder) {
     EXPECT_TRUE(std::filesystem::exists(folder / "note.txt"));
 }
 
+TEST(DriverStore, AScriptStoresPreferencesThroughTheGamesWriter) {
+    Driver d(PlaygroundOptions());
+    const auto refused = Play(d, "store PLAYER1 string Ann\n");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.message.find("line 1: this game has no way to store a preference"), std::string::npos)
+        << refused.message;
+    std::vector<std::pair<std::string, Driver::PreferenceValue>> stored;
+    d.SetPreferenceWriter([&stored](const std::string& key, const Driver::PreferenceValue& value) {
+        stored.emplace_back(key, value);
+    });
+    const auto result = Play(d, "store IsTournamentModeOn int 1\nstore arrTrnPlayers string Ann,Ben Cat,Dan\nrestart\n"
+                                "store iCurrLevel int -2\n");
+    EXPECT_TRUE(result.ok) << result.message;
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0], (std::pair<std::string, Driver::PreferenceValue>{"IsTournamentModeOn", std::int32_t{1}}));
+    EXPECT_EQ(stored[1], (std::pair<std::string, Driver::PreferenceValue>{"arrTrnPlayers", std::string("Ann,Ben Cat,Dan")}));
+    // The writer outlives a restart.
+    EXPECT_EQ(stored[2], (std::pair<std::string, Driver::PreferenceValue>{"iCurrLevel", std::int32_t{-2}}));
+}
+
 TEST(DriverChecks, ColourFillAndLineEnds) {
     Driver d(PlaygroundOptions());
     d.world().LoadSceneNow("Playground");

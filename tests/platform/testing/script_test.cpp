@@ -113,6 +113,19 @@ TEST(ScriptParse, NamesItsSuiteBeforeTheFirstStep) {
     EXPECT_EQ(ParseScript("advance 1\n").suite, "");
 }
 
+TEST(ScriptParse, ReadsStoredPreferences) {
+    const ParsedScript s = ParseScript("# the match\nstore DIFFICULTY_LEVEL int 2\nstore PLAYER1 string Ann Marie\n");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.steps.size(), 2u);
+    EXPECT_EQ(s.steps[0].kind, Kind::Store);
+    EXPECT_EQ(s.steps[0].key, "DIFFICULTY_LEVEL");
+    EXPECT_TRUE(s.steps[0].storesInt);
+    EXPECT_EQ(s.steps[0].intValue, 2);
+    EXPECT_EQ(s.steps[0].line, 2);
+    EXPECT_FALSE(s.steps[1].storesInt);
+    EXPECT_EQ(s.steps[1].value, "Ann Marie");
+}
+
 TEST(ScriptParse, NamesTheLineOfABadStep) {
     struct Case {
         const char* text;
@@ -131,6 +144,9 @@ TEST(ScriptParse, NamesTheLineOfABadStep) {
         {"release 2 3\n", "line 1:"},
         {"type\n", "line 1:"},
         {"restart now\n", "line 1:"},
+        {"store KEY int\n", "line 1:"},
+        {"store KEY int 1.5\n", "line 1:"},
+        {"store KEY float 1\n", "line 1:"},
         {"expect X colour=1,0\n", "line 1:"},
         {"expect X colour=red\n", "line 1:"},
         {"expect X fill>=half\n", "line 1:"},
