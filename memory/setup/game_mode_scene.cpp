@@ -14,6 +14,8 @@
 #include "memory/setup/game_mode_screen.h"
 #include "memory/setup/setup_texts.h"
 #include "memory/setup/user_select.h"
+#include "memory/tournament/tournament_help.h"
+#include "memory/tournament/tournament_panels.h"
 #include "platform/ui/blocker.h"
 #include "platform/ui/text_entry.h"
 #include "platform/ui/widget_collider.h"
@@ -55,6 +57,10 @@ constexpr Vec3 kTournamentBoxAt{215, 40, 0};
 constexpr Vec3 kTournamentButtonAt{365, 40, 0};
 constexpr Vec2 kTournamentButtonSize{220, 84};
 constexpr float kTournamentTextSize = 30;
+constexpr Vec3 kTournamentInfoAt{365, 120, 0};
+constexpr float kTournamentInfoScale = 0.8f;
+constexpr Vec3 kOneCardMarkAt{365, -90, 0};
+constexpr float kOneCardMarkSize = 24;
 constexpr Vec3 kGoAt{365, -160, 0};
 constexpr Vec2 kGoSize{220, 90};
 
@@ -91,6 +97,7 @@ constexpr Vec3 kBodyAt{0, 20, 0};
 constexpr float kBodyInside = 90;
 constexpr Vec3 kCardButtonAt{0, -145, 0};
 constexpr float kCardButtonsApart = 150;
+constexpr float kShowProgressInsideCorner = 30;
 
 // Typing a name: a card with the title and the name so far above the keyboard.
 constexpr Vec3 kTypeCardAt{0, 245, 0};
@@ -175,7 +182,12 @@ void AddTournamentAndGo(GameObject& main, GameModeScript& screen) {
     screen.TrnCheckBox = &AddSprite(main, "TrnCheckBox", "unchecked_checkbox", kTournamentBoxAt, look::kContentDepth);
     screen.m_TournamentModeButton = &AddPill(main, "TournamentModeButton", "Button_Purple", setup_texts::kTournament,
                                              kTournamentButtonAt, kTournamentButtonSize, kTournamentTextSize);
+    screen.m_TournamentInfoButton = &AddButton(main, "TournamentInfoButton", {.sprite = "Button_Info"}, kTournamentInfoAt);
+    screen.m_TournamentInfoButton->transform().SetLocalScale({kTournamentInfoScale, kTournamentInfoScale, 1});
     screen.m_GoButton = &AddPill(main, "GoButton", "Button_Green", setup_texts::kGo, kGoAt, kGoSize);
+    screen.m_OneCardMark = &AddLabel(main, "OneCardMark", setup_texts::kOneCardMark, kOneCardMarkSize, look::kQuiet,
+                                     kOneCardMarkAt, look::kContentDepth).gameObject();
+    screen.m_OneCardMark->SetActive(false);
 }
 
 AvatarSelectScript& AddAvatarPicker(GameObject& ui, SoundManager* soundManager) {
@@ -261,6 +273,10 @@ void AddTournamentScreen(GameObject& ui, GameModeScript& screen) {
                                           {-kCardButtonsApart, kCardButtonAt.y, 0});
     screen.m_TR_PlayButton = &AddPill(card, "TR_PlayButton", "Button_Orange", setup_texts::kNewTournament,
                                       {kCardButtonsApart, kCardButtonAt.y, 0});
+    // The games so far: a trophy in the corner across from the close button.
+    screen.m_TR_Show_ProgressButton =
+        &AddButton(card, "TR_Show_ProgressButton", {.sprite = "Button_Trophy", .depth = look::kContentDepth + 1},
+                   {-kAlertSize.x / 2 + kShowProgressInsideCorner, kAlertSize.y / 2 - kShowProgressInsideCorner, 0});
 }
 
 void AddNamePanel(GameObject& ui, GameModeScript& screen) {
@@ -302,6 +318,8 @@ void BuildGameModeScene(World& world) {
     screen->avatarSelectScript = &AddAvatarPicker(ui, soundManager);
     screen->m_CardPerPlayerContainer = &AddCardsPanel(ui, main, soundManager).gameObject();
     AddTournamentScreen(ui, *screen);
+    screen->tournamentProgressScript = &AddTournamentProgressPanel(ui, kTournamentDepth + 1);
+    screen->m_TournamentHelpScreen = &AddTournamentHelpPanel(ui, kAlertDepth, &mainObject).gameObject();
     AddAlert(ui, *screen);
     AddNamePanel(ui, *screen);
 }

@@ -36,6 +36,8 @@
 #include "memory/setup/avatar_select.h"
 #include "memory/setup/player_names.h"
 #include "memory/setup/user_select.h"
+#include "memory/tournament/tournament_help.h"
+#include "memory/tournament/tournament_progress.h"
 #include "platform/core/world.h"
 #include "platform/ui/tap_handler.h"
 
@@ -109,6 +111,10 @@ void GameModeScript::Start() {
                              {"m_TournamentModeButton", m_TournamentModeButton},
                              {"m_TournamentScreen", m_TournamentScreen}, {"m_TR_PlayButton", m_TR_PlayButton},
                              {"m_TR_ContinueButton", m_TR_ContinueButton}, {"m_TR_CloseButton", m_TR_CloseButton},
+                             {"m_TR_Show_ProgressButton", m_TR_Show_ProgressButton},
+                             {"m_TournamentInfoButton", m_TournamentInfoButton},
+                             {"m_TournamentHelpScreen", m_TournamentHelpScreen},
+                             {"tournamentProgressScript", tournamentProgressScript}, {"m_OneCardMark", m_OneCardMark},
                              {"m_AlertContainer", m_AlertContainer}, {"m_AlertOkButton", m_AlertOkButton},
                              {"avatarSelectScript", avatarSelectScript}, {"m_NamePanel", m_NamePanel},
                              {"lbl_TypedName", lbl_TypedName}, {"m_Keyboard", m_Keyboard}}))
@@ -126,6 +132,8 @@ void GameModeScript::Start() {
                      {m_TR_PlayButton, &GameModeScript::TR_PlayButtonOnTap},
                      {m_TR_ContinueButton, &GameModeScript::TR_ContinueButtonOnTap},
                      {m_TR_CloseButton, &GameModeScript::TR_CloseButtonOnTap},
+                     {m_TR_Show_ProgressButton, &GameModeScript::TR_Show_ProgressButtonOnTap},
+                     {m_TournamentInfoButton, &GameModeScript::TournamentInfoButtonOnTap},
                      {m_AlertOkButton, &GameModeScript::AlertOkButtonOnTap}});
     m_Keyboard->onKey.Add([this](const std::string&) { TapSound(); });
     for (UserSelectScript* row : arrUserSelect) {
@@ -368,6 +376,17 @@ void GameModeScript::TR_CloseButtonOnTap(GameObject&) {
     m_TournamentScreen->SetActive(false);
 }
 
+void GameModeScript::TR_Show_ProgressButtonOnTap(GameObject&) {
+    TapSound();
+    tournamentProgressScript->ShowOnlyOkButton();
+    tournamentProgressScript->gameObject().SetActive(true);
+}
+
+void GameModeScript::TournamentInfoButtonOnTap(GameObject&) {
+    TapSound();
+    m_TournamentHelpScreen->SetActive(true);
+}
+
 void GameModeScript::AlertOkButtonOnTap(GameObject&) {
     TapSound();
     m_AlertContainer->SetActive(false);
@@ -380,11 +399,20 @@ void GameModeScript::BackButtonOnTap(GameObject&) {
 }
 
 void GameModeScript::Update() {
+    // The tournament help's switch can turn while this screen is open.
+    m_OneCardMark->SetActive(Settings::get().isDebugOn());
     // Typing ends however the name loses the focus.
     if (m_editingRow && !m_editingRow->EditNameInput->isSelected()) FinishName();
     GameObject& picker = avatarSelectScript->gameObject();
     HandleBackKey(gameObject().world(),
                   {{m_TournamentScreen, [this] { TR_CloseButtonOnTap(*m_TR_CloseButton); }},
+                   {&tournamentProgressScript->gameObject(),
+                    [this] { tournamentProgressScript->OkButtonOnTap(*tournamentProgressScript->m_OkButton); }},
+                   {m_TournamentHelpScreen,
+                    [this] {
+                        auto* help = m_TournamentHelpScreen->GetComponent<TournamentHelpScript>();
+                        if (help) help->CloseButtonTap(*help->m_CloseButton);
+                    }},
                    {m_AlertContainer, [this] { AlertOkButtonOnTap(*m_AlertOkButton); }},
                    {m_CardPerPlayerContainer, [this] { m_CardPerPlayerContainer->SetActive(false); }},
                    {&picker, [this] { avatarSelectScript->ClosdeButtonOnTap(); }},

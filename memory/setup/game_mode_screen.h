@@ -18,6 +18,7 @@ namespace meadow {
 class AvatarSelectScript;
 class LetterKeyboard;
 class SoundManager;
+class TournamentProgressScript;
 class UserSelectScript;
 struct MatchLevel;
 
@@ -48,6 +49,12 @@ public:
     GameObject* m_TR_PlayButton = nullptr;
     GameObject* m_TR_ContinueButton = nullptr;
     GameObject* m_TR_CloseButton = nullptr;
+    GameObject* m_TR_Show_ProgressButton = nullptr;
+    GameObject* m_TournamentInfoButton = nullptr;
+    GameObject* m_TournamentHelpScreen = nullptr;
+    TournamentProgressScript* tournamentProgressScript = nullptr;
+    // A small mark while the one-card switch of the tournament help is on.
+    GameObject* m_OneCardMark = nullptr;
     GameObject* m_AlertContainer = nullptr;
     GameObject* m_AlertOkButton = nullptr;
     SoundManager* soundManager = nullptr;
@@ -74,6 +81,8 @@ public:
     void TR_PlayButtonOnTap(GameObject&);
     void TR_ContinueButtonOnTap(GameObject&);
     void TR_CloseButtonOnTap(GameObject&);
+    void TR_Show_ProgressButtonOnTap(GameObject&);
+    void TournamentInfoButtonOnTap(GameObject&);
     void AlertOkButtonOnTap(GameObject&);
     void BackButtonOnTap(GameObject&);
 

@@ -19,6 +19,8 @@ inline constexpr const char* kTournamentSaved =
     "You have a tournament that is not finished yet. Carry on where you stopped, or start a new one?";
 inline constexpr const char* kCarryOn = "Carry on";
 inline constexpr const char* kNewTournament = "New one";
+// Shown while the tournament help's one-card switch is on.
+inline constexpr const char* kOneCardMark = "1 card";
 
 inline constexpr const char* kTypeName = "Type a name";
 

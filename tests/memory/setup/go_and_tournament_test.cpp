@@ -148,6 +148,48 @@ TEST(MatchSetUpTournament, ASavedTournamentOffersToCarryOnOrStartAnew) {
     EXPECT_EQ(d.world().sceneName(), "GameModeScreen");
 }
 
+// The saved tournament's standing and the tournament's help, from the set-up: each with the tap.
+TEST(MatchSetUpTournament, TheSavedStandingAndTheHelpOpenFromTheSetUp) {
+    Driver d(MemoryScreenAt("GameModeScreen"));
+    d.Frames(2);
+    ASSERT_TRUE(d.Tap("TournamentModeButton"));  // three players: a tournament is saved
+    d.world().LoadSceneNow("GameModeScreen");
+    d.Frames(2);
+    ASSERT_TRUE(d.Tap("TournamentModeButton"));
+    ASSERT_TRUE(d.IsActive("TournamentScreen"));
+
+    double before = d.Now();
+    ASSERT_TRUE(d.Tap("TR_Show_ProgressButton")) << d.lastError();
+    EXPECT_TRUE(d.Heard(kEffectTap, before));
+    EXPECT_TRUE(d.IsActive("TournamentProgress"));
+    EXPECT_TRUE(d.IsActive("TournamentProgress/Card/OkButton"));
+    EXPECT_FALSE(d.IsActive("TournamentProgress/Card/ContinueButton"));
+    EXPECT_TRUE(d.IsActive("3PlayerTournament"));
+    d.Back();  // the standing is on top: it closes first
+    EXPECT_FALSE(d.IsActive("TournamentProgress"));
+    EXPECT_TRUE(d.IsActive("TournamentScreen"));
+    ASSERT_TRUE(d.Tap("TR_Show_ProgressButton"));
+    ASSERT_TRUE(d.Tap("TournamentProgress/Card/OkButton"));
+    EXPECT_FALSE(d.IsActive("TournamentProgress"));
+    ASSERT_TRUE(d.Tap("TR_CloseButton"));
+
+    EXPECT_FALSE(d.IsActive("OneCardMark"));
+    before = d.Now();
+    ASSERT_TRUE(d.Tap("TournamentInfoButton")) << d.lastError();
+    EXPECT_TRUE(d.Heard(kEffectTap, before));
+    EXPECT_TRUE(d.IsActive("TournamentHelp"));
+    // The help's hidden switch: the set-up marks the one-card deal while it is on.
+    Settings::get().isDebugOn(true);
+    d.Frames(1);
+    EXPECT_TRUE(d.IsActive("OneCardMark"));
+    d.Back();
+    EXPECT_FALSE(d.IsActive("TournamentHelp"));
+    EXPECT_EQ(d.world().sceneName(), "GameModeScreen");
+    ASSERT_TRUE(d.Tap("TournamentInfoButton"));
+    ASSERT_TRUE(d.Tap("TournamentHelp/Card/CloseButton"));
+    EXPECT_FALSE(d.IsActive("TournamentHelp"));
+}
+
 TEST(MatchSetUpBack, TheBackKeyClosesWhatIsOpenThenGoesHomeAsTheBackButtonDoes) {
     Driver d(MemoryScreenAt("GameModeScreen"));
     d.Frames(2);
