@@ -248,7 +248,8 @@ async function memorySteps(t) {
   await matchSteps();
 }
 
-// The card match with two players, two fingers at once on both piles.
+// The card match: two children tap their cards with one finger each, at the very same moment. Both
+// taps reach the game and exactly one of them claims the turn.
 async function matchSteps() {
   await page.goto(address + '?suite=memory&scene=GameModeScreen');
   await untilScene('GameModeScreen');
@@ -256,12 +257,17 @@ async function matchSteps() {
   await untilActive('CardPerPlayerContainer/Card/PlayButton');
   await tapOn('CardPerPlayerContainer/Card/PlayButton');
   await untilScene('InGameScreen');
-  await untilActive('User1', 10);
-  const a = await pointOf('User1'), b = await pointOf('User2');
+  await untilActive('Answer/Card/Back', 10);
+  await tapOn('Answer/Card/Back');
+  await until('the cards to face up', { fn: () => { const o = meadow.object('User2/Card/Face'); return o && o.active && o.alpha > 0.99; } }, 20);
+  const a = await pointOf('User1/Card/Face'), b = await pointOf('User2/Card/Face');
   await touch.send('touchStart', [{ ...a, id: 1 }, { ...b, id: 2 }]);
   await frames(2);
   await touch.send('touchEnd', []);
   await frames(4);
+  const timers = await page.evaluate(() => ['User1', 'User2', 'User3'].filter((u) => { const o = meadow.object(u + '/Card/TimerBar'); return o && o.active; }));
+  assert.equal(timers.length, 1, `one player holds the turn after two fingers at once (timers: ${timers})`);
+  assert.ok(['User1', 'User2'].includes(timers[0]), 'the turn went to one of the two who tapped');
   await shot('10-memory-match-two-fingers');
 }
 
