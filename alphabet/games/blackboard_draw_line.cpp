@@ -19,9 +19,9 @@
 //     below the board for kSaveNoteShown.
 #include "alphabet/games/blackboard_draw_line.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "alphabet/common/stroke_points.h"
 #include "alphabet/games/blackboard_screen.h"
 #include "alphabet/games/blackboard_waits.h"
 #include "frame/kit/controller_helpers.h"
@@ -196,15 +196,7 @@ void BlackBoardDrawLine::FollowPointer() {
     AppendPoint(mousePos);
 }
 
-void BlackBoardDrawLine::AppendPoint(Vec3 point) {
-    // A finger held still adds nothing.
-    if (std::find(pointsList.begin(), pointsList.end(), point) != pointsList.end()) return;
-    pointsList.push_back(point);
-    if (!line) return;
-    const int count = static_cast<int>(pointsList.size());
-    line->SetPositionCount(count);
-    line->SetPosition(count - 1, point);
-}
+void BlackBoardDrawLine::AppendPoint(Vec3 point) { AppendStrokePoint(pointsList, line.Get(), point); }
 
 void BlackBoardDrawLine::EndStroke() {
     if (!isMousePressed) return;

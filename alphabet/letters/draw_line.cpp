@@ -1,7 +1,7 @@
 #include "alphabet/letters/draw_line.h"
 
-#include <algorithm>
 
+#include "alphabet/common/stroke_points.h"
 #include "alphabet/letters/write_screen.h"
 #include "frame/message_bus.h"
 #include "frame/play_sound_clip.h"
@@ -92,15 +92,7 @@ void DrawLine::Update() {
     AppendPoint(mousePos);
 }
 
-void DrawLine::AppendPoint(Vec3 point) {
-    // A finger held still adds nothing.
-    if (std::find(pointsList.begin(), pointsList.end(), point) != pointsList.end()) return;
-    pointsList.push_back(point);
-    if (!line) return;
-    const int count = static_cast<int>(pointsList.size());
-    line->SetPositionCount(count);
-    line->SetPosition(count - 1, point);
-}
+void DrawLine::AppendPoint(Vec3 point) { AppendStrokePoint(pointsList, line, point); }
 
 void DrawLine::CreatAndInitLineRenderer() {
     World& world = gameObject().world();
