@@ -1,6 +1,5 @@
 #include "alphabet/letters/draw_line.h"
 
-
 #include "alphabet/common/stroke_points.h"
 #include "alphabet/letters/write_screen.h"
 #include "frame/message_bus.h"
