@@ -1,8 +1,10 @@
 #include "platform/backend/sdl/window_runner.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,6 +29,32 @@ double SecondsBetween(Uint64 from, Uint64 to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// A GPU shows itself as a device node: Mesa's drivers under /dev/dri, NVIDIA's own as /dev/nvidia0.
+bool HasGpuDevice() {
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidia0", error)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+}
+
+// "opengl: llvmpipe (LLVM 15.0.6, 256 bits)": the renderer's driver, and what GL says draws.
+std::string Describe(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return "an unknown renderer";
+    std::string description = info.name;
+    if (description.rfind("opengl", 0) == 0) {
+        // The renderer's context is current once it is made.
+        using GetString = const GLubyte*(APIENTRY*)(GLenum);
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const GLubyte* gl = getString ? getString(GL_RENDERER) : nullptr;
+        if (gl) description += std::string(": ") + reinterpret_cast<const char*>(gl);
+    }
+    return description;
+}
+
 }  // namespace
 
 class WindowLoop {
@@ -42,7 +70,11 @@ public:
     bool SaveScreenshot(const std::filesystem::path& png);
     const LoggingAudioDevice* sounds() const { return m_soundLog; }
 
+    const std::string& rendererNote() const { return m_rendererNote; }
+    bool RunUntil(Uint64 deadline);
+
 private:
+    bool OpenRenderer();
     void StartAudio();
     void Layout();
     // False when the window was closed.
@@ -54,6 +86,7 @@ private:
     // Steps the world; false when the game asked to quit during the step.
     bool Step(double seconds);
     void Draw();
+    void Present();
     // Sleeps up to `seconds`, less when an event comes; returns the time slept.
     static double Sleep(double seconds);
 
@@ -68,6 +101,8 @@ private:
     LoggingAudioDevice* m_soundLog = nullptr;  // owned by Audio; null unless asked for
     PointerMapper m_pointer;
     GameArea m_area;
+    std::string m_rendererNote;
+    bool m_shownFirstFrame = false;
     bool m_quit = false;
     bool m_background = false;
     bool m_minimised = false;
@@ -87,15 +122,7 @@ bool WindowLoop::Open() {
         log::Error(std::string("no window: ") + SDL_GetError());
         return false;
     }
-    const Uint32 vsync = m_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
-    if (!m_renderer) m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!m_renderer) {
-        log::Error(std::string("no renderer: ") + SDL_GetError());
-        return false;
-    }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(m_renderer.get(), &info) == 0) log::Info(std::string("drawing with SDL's ") + info.name);
+    if (!OpenRenderer()) return false;
     InstallUiMetrics(m_world, m_options.assets);
     m_fonts = std::make_unique<TtfFonts>(FindAndika(m_options.assets.fontFolder));
     m_frame = std::make_unique<FrameRenderer>(m_renderer.get(), m_options.assets, *m_fonts);
@@ -109,6 +136,33 @@ bool WindowLoop::Open() {
         SDL_PushEvent(&wake);
     });
     Layout();
+    return true;
+}
+
+bool WindowLoop::OpenRenderer() {
+    const Uint32 vsync = m_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    RendererFacts facts;
+    facts.gpuDevice = HasGpuDevice;
+    facts.driverHint = [] {
+        const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        return std::string(hint ? hint : "");
+    };
+    facts.accelerated = [&]() -> std::optional<std::string> {
+        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+        if (!m_renderer) return std::nullopt;
+        return Describe(m_renderer.get());
+    };
+    const RendererPick pick = PickRenderer(m_options.renderer, facts);
+    if (pick.software) {
+        m_renderer.reset();
+        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!m_renderer) {
+        log::Error(std::string("no renderer: ") + SDL_GetError());
+        return false;
+    }
+    m_rendererNote = pick.why;
+    log::Info("drawing with " + m_rendererNote);
     return true;
 }
 
@@ -222,14 +276,19 @@ bool WindowLoop::Step(double seconds) {
 
 void WindowLoop::Draw() { m_frame->Render(BuildFrame(m_world), {m_area.x, m_area.y, m_area.width, m_area.height}); }
 
-void WindowLoop::Run() {
+bool WindowLoop::RunUntil(Uint64 deadline) {
     const FramePacing& pacing = m_options.pacing;
     Uint64 last = SDL_GetPerformanceCounter();
     double slept = 0;
+    auto left = [deadline] {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        return now >= deadline ? 0.0 : SecondsBetween(now, deadline);
+    };
     while (HandleEvents()) {
+        if (left() <= 0) return true;
         if (Paused()) {
             // Time in the background is not game time.
-            Sleep(pacing.heartbeat);
+            Sleep(std::min(pacing.heartbeat, left()));
             last = SDL_GetPerformanceCounter();
             slept = 0;
             continue;
@@ -237,21 +296,31 @@ void WindowLoop::Run() {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         const double step = StepSeconds(SecondsBetween(last, frameStart), slept, pacing);
         last = frameStart;
-        if (!Step(step)) break;
+        if (!Step(step)) return false;
         Draw();
-        SDL_RenderPresent(m_renderer.get());
+        Present();
 
         const double frameSeconds = SecondsBetween(frameStart, SDL_GetPerformanceCounter());
         const double wake = m_options.sleepWhenIdle ? m_world.SecondsUntilWake() : 0;
-        slept = Sleep(SleepSeconds(wake, frameSeconds, pacing));
+        slept = Sleep(std::min(SleepSeconds(wake, frameSeconds, pacing), std::max(0.0, left())));
     }
+    return false;
+}
+
+void WindowLoop::Run() { RunUntil(~Uint64{0}); }
+
+void WindowLoop::Present() {
+    SDL_RenderPresent(m_renderer.get());
+    if (m_shownFirstFrame) return;
+    m_shownFirstFrame = true;
+    if (m_options.firstFrameShown) m_options.firstFrameShown();
 }
 
 bool WindowLoop::StepFrame(double seconds, bool draw) {
     if (!HandleEvents() || !Step(seconds)) return false;
     if (!draw) return true;
     Draw();
-    SDL_RenderPresent(m_renderer.get());
+    Present();
     return true;
 }
 
@@ -278,8 +347,13 @@ GameWindow::GameWindow(World& world, WindowOptions options)
 GameWindow::~GameWindow() = default;
 bool GameWindow::Open() { return m_loop->Open(); }
 void GameWindow::Run() { m_loop->Run(); }
+bool GameWindow::RunFor(double seconds) {
+    const auto ticks = static_cast<Uint64>(std::max(0.0, seconds) * static_cast<double>(SDL_GetPerformanceFrequency()));
+    return m_loop->RunUntil(SDL_GetPerformanceCounter() + ticks);
+}
 bool GameWindow::StepFrame(double seconds, bool draw) { return m_loop->StepFrame(seconds, draw); }
 bool GameWindow::SaveScreenshot(const std::filesystem::path& png) { return m_loop->SaveScreenshot(png); }
 const LoggingAudioDevice* GameWindow::sounds() const { return m_loop->sounds(); }
+const std::string& GameWindow::rendererNote() const { return m_loop->rendererNote(); }
 
 }  // namespace meadow
