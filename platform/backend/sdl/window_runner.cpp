@@ -13,7 +13,8 @@
 #include "platform/backend/sdl/pointer_mapper.h"
 #include "platform/backend/sdl/sdl_alert_dialog.h"
 #include "platform/backend/sdl/sdl_audio_device.h"
-#include "platform/backend/sdl_offscreen/mixer_clip_lengths.h"
+#include "platform/audio/deferred_audio_device.h"
+#include "platform/backend/sdl_offscreen/file_clip_lengths.h"
 #include "platform/backend/sdl_render/frame_renderer.h"
 #include "platform/backend/sdl_render/ui_metrics.h"
 #include "platform/io/log.h"
@@ -76,6 +77,7 @@ public:
 private:
     bool OpenRenderer();
     void StartAudio();
+    void OpenAudio();
     void Layout();
     // False when the window was closed.
     bool HandleEvents();
@@ -85,7 +87,10 @@ private:
     bool Paused() const { return m_background || m_minimised; }
     // Steps the world; false when the game asked to quit during the step.
     bool Step(double seconds);
+    SDL_Rect GameRect() const;
+    // What changed, into the renderer's output.
     void Draw();
+    // Shows what Draw drew; nothing when nothing changed.
     void Present();
     // Sleeps up to `seconds`, less when an event comes; returns the time slept.
     static double Sleep(double seconds);
@@ -97,7 +102,10 @@ private:
     RendererPtr m_renderer;
     std::unique_ptr<TtfFonts> m_fonts;
     std::unique_ptr<FrameRenderer> m_frame;
-    SdlAudioDevice* m_audio = nullptr;  // owned by Audio; null without a sound device
+    bool m_software = false;                 // SDL's software renderer, into the window's own surface
+    const DrawnArea* m_drawn = nullptr;      // by the last Draw, not yet shown
+    SdlAudioDevice* m_audio = nullptr;  // owned by Audio; null without a sound device, or before it opened
+    DeferredAudioDevice* m_deferredAudio = nullptr;  // owned by Audio
     LoggingAudioDevice* m_soundLog = nullptr;  // owned by Audio; null unless asked for
     PointerMapper m_pointer;
     GameArea m_area;
@@ -153,8 +161,12 @@ bool WindowLoop::OpenRenderer() {
         return Describe(m_renderer.get());
     };
     const RendererPick pick = PickRenderer(m_options.renderer, facts);
+    m_software = pick.software;
     if (pick.software) {
         m_renderer.reset();
+        // Left to itself SDL hands the software renderer's window surface to a GL texture, which on
+        // a machine without a GPU is the software rasteriser again, threads and all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!m_renderer) {
@@ -167,22 +179,25 @@ bool WindowLoop::OpenRenderer() {
 }
 
 void WindowLoop::StartAudio() {
-    std::unique_ptr<AudioDevice> device;
-    auto mixer = std::make_unique<SdlAudioDevice>(m_options.assets.resource);
-    if (mixer->ok()) {
-        m_audio = mixer.get();
-        device = std::move(mixer);
-    } else {
-        // No sound card: play silently, but let clips end on time as they would.
-        mixer.reset();
-        device = std::make_unique<RecordingAudioDevice>(std::make_unique<MixerClipLengths>(m_options.assets.resource));
-    }
+    // Sounds wait for the device until the first frame is shown (OpenAudio).
+    auto deferred = std::make_unique<DeferredAudioDevice>(std::make_unique<FileClipLengths>(m_options.assets.resource));
+    m_deferredAudio = deferred.get();
+    std::unique_ptr<AudioDevice> device = std::move(deferred);
     if (m_options.logSounds) {
         auto logged = std::make_unique<LoggingAudioDevice>(std::move(device));
         m_soundLog = logged.get();
         device = std::move(logged);
     }
     Audio::SetDevice(std::move(device));
+}
+
+void WindowLoop::OpenAudio() {
+    auto mixer = std::make_unique<SdlAudioDevice>(m_options.assets.resource);
+    // No sound card: the clips go on playing silently, ending on time as they would.
+    if (!mixer->ok()) return;
+    m_audio = mixer.get();
+    m_deferredAudio->Attach(std::move(mixer));
+    if (Paused()) m_audio->SetPaused(true);
 }
 
 WindowLoop::~WindowLoop() {
@@ -220,7 +235,13 @@ void WindowLoop::SetPaused(bool background, bool minimised) {
 
 void WindowLoop::HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Layout(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Layout();
+            if (m_frame) m_frame->Forget();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (m_frame) m_frame->Forget();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED: SetPaused(m_background, true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(m_background, false); break;
@@ -274,7 +295,9 @@ bool WindowLoop::Step(double seconds) {
     return true;
 }
 
-void WindowLoop::Draw() { m_frame->Render(BuildFrame(m_world), {m_area.x, m_area.y, m_area.width, m_area.height}); }
+SDL_Rect WindowLoop::GameRect() const { return {m_area.x, m_area.y, m_area.width, m_area.height}; }
+
+void WindowLoop::Draw() { m_drawn = &m_frame->RenderChanges(BuildFrame(m_world), GameRect(), m_software); }
 
 bool WindowLoop::RunUntil(Uint64 deadline) {
     const FramePacing& pacing = m_options.pacing;
@@ -310,10 +333,19 @@ bool WindowLoop::RunUntil(Uint64 deadline) {
 void WindowLoop::Run() { RunUntil(~Uint64{0}); }
 
 void WindowLoop::Present() {
-    SDL_RenderPresent(m_renderer.get());
+    if (!m_drawn || m_drawn->nothing()) return;
+    if (m_drawn->whole) {
+        SDL_RenderPresent(m_renderer.get());
+    } else {
+        // The software renderer draws into the window's surface: show the parts it drew.
+        SDL_RenderFlush(m_renderer.get());
+        SDL_UpdateWindowSurfaceRects(m_window.get(), m_drawn->rects.data(), static_cast<int>(m_drawn->rects.size()));
+    }
+    m_drawn = nullptr;
     if (m_shownFirstFrame) return;
     m_shownFirstFrame = true;
     if (m_options.firstFrameShown) m_options.firstFrameShown();
+    OpenAudio();
 }
 
 bool WindowLoop::StepFrame(double seconds, bool draw) {
@@ -325,8 +357,12 @@ bool WindowLoop::StepFrame(double seconds, bool draw) {
 }
 
 bool WindowLoop::SaveScreenshot(const std::filesystem::path& png) {
-    // Read before presenting: what the back buffer holds after a present is undefined.
-    Draw();
+    // Read before presenting: what the back buffer holds after a present is undefined. The
+    // software renderer's surface holds what the window shows, brought up to date as every frame is.
+    if (m_software)
+        Draw();
+    else
+        m_frame->Render(BuildFrame(m_world), GameRect());
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
     SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -338,7 +374,10 @@ bool WindowLoop::SaveScreenshot(const std::filesystem::path& png) {
         log::Warning("cannot save " + png.string() + ": " + IMG_GetError());
     else
         saved = true;
-    SDL_RenderPresent(m_renderer.get());
+    if (m_software)
+        Present();
+    else
+        SDL_RenderPresent(m_renderer.get());
     return saved;
 }
 
