@@ -31,8 +31,18 @@ namespace {
 
 const auto kProcessStart = std::chrono::steady_clock::now();
 
-// Quits after the asked game time and reports when the first frame was presented: a frame's
-// Update runs after the previous frame was drawn, so the second Update marks the first picture.
+// With MEADOW_REPORT_STARTUP set, the start-up benchmark reads this line.
+void ReportStartup() {
+    if (!std::getenv("MEADOW_REPORT_STARTUP")) return;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProcessStart).count();
+    std::printf("first frame presented after %lld ms\n", static_cast<long long>(ms));
+    std::fflush(stdout);
+}
+
+// Quits after the asked game time and, headless, reports the first frame: a frame's Update runs
+// after the previous frame was drawn, so the second Update marks the first picture. (The window
+// reports its first present itself.)
 class RunWatch : public Component {
 public:
     std::optional<double> quitAfter;
@@ -46,11 +56,7 @@ public:
         }
         if (reportStartup) {
             reportStartup = false;
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                                  kProcessStart)
-                                .count();
-            std::printf("first frame presented after %lld ms\n", static_cast<long long>(ms));
-            std::fflush(stdout);
+            ReportStartup();
         }
         if (!quitAfter) return;
         const double left = *quitAfter - world.time().time();
@@ -61,12 +67,12 @@ public:
     }
 };
 
-void AddRunWatch(World& world, const GameOptions& options) {
+void AddRunWatch(World& world, const GameOptions& options, bool reportStartup) {
     GameObject& watch = world.CreateObject("RunWatch");
     world.MarkPersistent(watch);
     auto* w = watch.AddComponent<RunWatch>();
     w->quitAfter = options.quitAfterSeconds;
-    w->reportStartup = std::getenv("MEADOW_REPORT_STARTUP") != nullptr;
+    w->reportStartup = reportStartup;
 }
 
 // The assets of an installed game sit in <prefix>/share/crayon-meadow beside <prefix>/bin; a game
@@ -147,7 +153,7 @@ int RunHeadless(const GameOptions& options) {
     World world;
     HeadlessRunner runner(world);
     const std::string first = RegisterSuite(world, options.suite);
-    AddRunWatch(world, options);
+    AddRunWatch(world, options, true);
     if (!world.LoadSceneNow(options.scene.empty() ? first : options.scene)) return 2;
     while (!Services::Shared().QuitRequested()) runner.StepFrames(1);
     return 0;
@@ -174,9 +180,11 @@ int RunWindow(const GameOptions& options) {
     services.SetScreenCapture(std::make_unique<SoftwareScreenCapture>(AssetsOf(Resources::Shared())));
     World world;
     const std::string first = RegisterSuite(world, SuiteOf(options, script));
-    AddRunWatch(world, options);
+    AddRunWatch(world, options, false);
     WindowOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen;
+    windowOptions.renderer = options.renderer;
+    windowOptions.firstFrameShown = ReportStartup;
     windowOptions.logSounds = script.has_value();
     windowOptions.vsync = !script || options.realTime;
     // The window first: the first scene must be laid out with the window's sprite and text

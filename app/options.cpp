@@ -9,6 +9,9 @@ std::string GameUsage() {
            "  --suite letters|memory   which suite to start (default letters)\n"
            "  --scene NAME             start at this scene instead of the suite's home\n"
            "  --fullscreen             full screen instead of a 1280x720 window\n"
+           "  --renderer software|accelerated\n"
+           "                           draw with SDL's software renderer, or an accelerated one (default: the\n"
+           "                           accelerated one only on a real GPU, not on a software rasteriser)\n"
            "  --data-dir DIR           keep preferences and caches in DIR\n"
            "  --assets-dir DIR         read the generated assets from DIR\n"
            "  --headless               no window: fixed 60 Hz steps, no sound device\n"
@@ -50,6 +53,10 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         } else if (a == "--suite") {
             if (!value(v) || (v != "letters" && v != "memory")) return fail("--suite takes letters or memory");
             o.suite = v;
+        } else if (a == "--renderer") {
+            if (!value(v) || (v != "software" && v != "accelerated"))
+                return fail("--renderer takes software or accelerated");
+            o.renderer = v == "software" ? RendererRequest::Software : RendererRequest::Accelerated;
         } else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return fail("--scene takes a scene name");
         } else if (a == "--data-dir") {

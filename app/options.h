@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/sdl/renderer_choice.h"
+
 namespace meadow {
 
 struct GameOptions {
     std::string suite = "letters";
     std::string scene;  // empty: the suite's first scene
     bool fullscreen = false;
+    RendererRequest renderer = RendererRequest::Auto;  // the window's
     std::string dataDir;
     std::string assetsDir;
     bool headless = false;

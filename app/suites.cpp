@@ -73,6 +73,10 @@ PlaceholderMaker MemoryPlaceholders() {
     };
 }
 
+bool HasScreen(Suite suite, const std::string& scene) {
+    return (suite == Suite::Letters ? LettersBuilders() : MemoryBuilders()).count(scene) > 0;
+}
+
 void RegisterLettersSuite(World& world) {
     RegisterSuiteScenes(world, Suite::Letters, LettersBuilders(), LettersPlaceholders());
     RegisterCommon(world);

@@ -13,6 +13,8 @@ void RegisterMemorySuite(World& world);
 // The stand-ins each suite gives the scenes whose screens are not built yet.
 PlaceholderMaker LettersPlaceholders();
 PlaceholderMaker MemoryPlaceholders();
+// Whether the scene has its screen (else it shows a placeholder).
+bool HasScreen(Suite suite, const std::string& scene);
 // "letters" or "memory"; returns the suite's first scene.
 std::string RegisterSuite(World& world, const std::string& suite);
 

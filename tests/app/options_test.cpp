@@ -8,7 +8,7 @@ namespace {
 TEST(GameOptions, ReadsEveryOption) {
     const auto p = ParseGameOptions({"--suite", "memory", "--scene", "ChessInGame", "--fullscreen", "--data-dir", "/tmp/d",
                                      "--headless", "--quit-after", "2.5", "--seed", "42", "--script", "t.txt",
-                                     "--verbose"});
+                                     "--verbose", "--renderer", "accelerated"});
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.options.suite, "memory");
     EXPECT_EQ(p.options.scene, "ChessInGame");
@@ -19,6 +19,8 @@ TEST(GameOptions, ReadsEveryOption) {
     EXPECT_EQ(*p.options.seed, 42u);
     EXPECT_EQ(p.options.script, "t.txt");
     EXPECT_TRUE(p.options.verbose);
+    EXPECT_EQ(p.options.renderer, RendererRequest::Accelerated);
+    EXPECT_EQ(ParseGameOptions({"--renderer", "software"}).options.renderer, RendererRequest::Software);
 }
 
 TEST(GameOptions, AScriptPlaysInTheWindowWithoutHeadlessAndMayKeepToTheClock) {
@@ -35,13 +37,14 @@ TEST(GameOptions, DefaultsToTheLettersSuiteInAWindow) {
     EXPECT_EQ(p.options.suite, "letters");
     EXPECT_FALSE(p.options.headless);
     EXPECT_FALSE(p.options.seed);
+    EXPECT_EQ(p.options.renderer, RendererRequest::Auto);
 }
 
 TEST(GameOptions, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
         {"--suite", "cards"}, {"--suite"},           {"--seed", "-1"},         {"--seed", "x"},
         {"--seed", "99999999999"}, {"--quit-after", "soon"}, {"--quit-after", "-3"}, {"--frobnicate"},
-        {"--scene"},
+        {"--scene"}, {"--renderer"}, {"--renderer", "auto"}, {"--renderer", "opengl"},
         {"--real-time"},                                       // no script
         {"--script", "a.txt", "--headless", "--real-time"},  // headless has no clock to keep to
     };

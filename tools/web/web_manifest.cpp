@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/sdl_offscreen/mixer_clip_lengths.h"
+#include "platform/backend/sdl_offscreen/file_clip_lengths.h"
 #include "platform/backend/sdl_render/png_size.h"
 #include "platform/backend/sdl_render/ttf_fonts.h"
 #include "platform/backend/web/font_table.h"
@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
     index["texts"] = nlohmann::json::array();
     index["pictures"] = nlohmann::json::object();
     index["clips"] = nlohmann::json::object();
-    MixerClipLengths clips([&root](std::string_view path) -> std::optional<fs::path> { return root / std::string(path); });
+    FileClipLengths clips([&root](std::string_view path) -> std::optional<fs::path> { return root / std::string(path); });
     for (const std::string& file : files) {
         if (IsText(file)) index["texts"].push_back(file);
         if (fs::path(file).extension() == ".png")

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/audio/audio.h"
-#include "platform/backend/sdl_offscreen/mixer_clip_lengths.h"
+#include "platform/backend/sdl_offscreen/file_clip_lengths.h"
 #include "platform/backend/sdl_offscreen/software_screen_capture.h"
 #include "platform/backend/sdl_render/ui_metrics.h"
 #include "platform/render/draw_collector.h"
@@ -26,7 +26,7 @@ HeadlessRunner::HeadlessRunner(World& world, HeadlessOptions options)
     InstallUiMetrics(m_world, m_options.assets);
     World* clockOf = &m_world;
     auto device = std::make_unique<RecordingAudioDevice>(
-        std::make_unique<MixerClipLengths>(m_options.assets.resource), [clockOf] {
+        std::make_unique<FileClipLengths>(m_options.assets.resource), [clockOf] {
             return RecordingAudioDevice::Clock{clockOf->time().time(), clockOf->time().realtimeSinceStartup()};
         });
     m_audio = device.get();

@@ -1,8 +1,10 @@
 #include "platform/backend/sdl/window_runner.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,7 +13,8 @@
 #include "platform/backend/sdl/pointer_mapper.h"
 #include "platform/backend/sdl/sdl_alert_dialog.h"
 #include "platform/backend/sdl/sdl_audio_device.h"
-#include "platform/backend/sdl_offscreen/mixer_clip_lengths.h"
+#include "platform/audio/deferred_audio_device.h"
+#include "platform/backend/sdl_offscreen/file_clip_lengths.h"
 #include "platform/backend/sdl_render/frame_renderer.h"
 #include "platform/backend/sdl_render/ui_metrics.h"
 #include "platform/io/log.h"
@@ -25,6 +28,32 @@ namespace {
 
 double SecondsBetween(Uint64 from, Uint64 to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// A GPU shows itself as a device node: Mesa's drivers under /dev/dri, NVIDIA's own as /dev/nvidia0.
+bool HasGpuDevice() {
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidia0", error)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+}
+
+// "opengl: llvmpipe (LLVM 15.0.6, 256 bits)": the renderer's driver, and what GL says draws.
+std::string Describe(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return "an unknown renderer";
+    std::string description = info.name;
+    if (description.rfind("opengl", 0) == 0) {
+        // The renderer's context is current once it is made.
+        using GetString = const GLubyte*(APIENTRY*)(GLenum);
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const GLubyte* gl = getString ? getString(GL_RENDERER) : nullptr;
+        if (gl) description += std::string(": ") + reinterpret_cast<const char*>(gl);
+    }
+    return description;
 }
 
 }  // namespace
@@ -42,8 +71,13 @@ public:
     bool SaveScreenshot(const std::filesystem::path& png);
     const LoggingAudioDevice* sounds() const { return m_soundLog; }
 
+    const std::string& rendererNote() const { return m_rendererNote; }
+    bool RunUntil(Uint64 deadline);
+
 private:
+    bool OpenRenderer();
     void StartAudio();
+    void OpenAudio();
     void Layout();
     // False when the window was closed.
     bool HandleEvents();
@@ -53,7 +87,11 @@ private:
     bool Paused() const { return m_background || m_minimised; }
     // Steps the world; false when the game asked to quit during the step.
     bool Step(double seconds);
+    SDL_Rect GameRect() const;
+    // What changed, into the renderer's output.
     void Draw();
+    // Shows what Draw drew; nothing when nothing changed.
+    void Present();
     // Sleeps up to `seconds`, less when an event comes; returns the time slept.
     static double Sleep(double seconds);
 
@@ -64,10 +102,15 @@ private:
     RendererPtr m_renderer;
     std::unique_ptr<TtfFonts> m_fonts;
     std::unique_ptr<FrameRenderer> m_frame;
-    SdlAudioDevice* m_audio = nullptr;  // owned by Audio; null without a sound device
+    bool m_software = false;                 // SDL's software renderer, into the window's own surface
+    const DrawnArea* m_drawn = nullptr;      // by the last Draw, not yet shown
+    SdlAudioDevice* m_audio = nullptr;  // owned by Audio; null without a sound device, or before it opened
+    DeferredAudioDevice* m_deferredAudio = nullptr;  // owned by Audio
     LoggingAudioDevice* m_soundLog = nullptr;  // owned by Audio; null unless asked for
     PointerMapper m_pointer;
     GameArea m_area;
+    std::string m_rendererNote;
+    bool m_shownFirstFrame = false;
     bool m_quit = false;
     bool m_background = false;
     bool m_minimised = false;
@@ -87,15 +130,7 @@ bool WindowLoop::Open() {
         log::Error(std::string("no window: ") + SDL_GetError());
         return false;
     }
-    const Uint32 vsync = m_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
-    if (!m_renderer) m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!m_renderer) {
-        log::Error(std::string("no renderer: ") + SDL_GetError());
-        return false;
-    }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(m_renderer.get(), &info) == 0) log::Info(std::string("drawing with SDL's ") + info.name);
+    if (!OpenRenderer()) return false;
     InstallUiMetrics(m_world, m_options.assets);
     m_fonts = std::make_unique<TtfFonts>(FindAndika(m_options.assets.fontFolder));
     m_frame = std::make_unique<FrameRenderer>(m_renderer.get(), m_options.assets, *m_fonts);
@@ -112,23 +147,57 @@ bool WindowLoop::Open() {
     return true;
 }
 
-void WindowLoop::StartAudio() {
-    std::unique_ptr<AudioDevice> device;
-    auto mixer = std::make_unique<SdlAudioDevice>(m_options.assets.resource);
-    if (mixer->ok()) {
-        m_audio = mixer.get();
-        device = std::move(mixer);
-    } else {
-        // No sound card: play silently, but let clips end on time as they would.
-        mixer.reset();
-        device = std::make_unique<RecordingAudioDevice>(std::make_unique<MixerClipLengths>(m_options.assets.resource));
+bool WindowLoop::OpenRenderer() {
+    const Uint32 vsync = m_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    RendererFacts facts;
+    facts.gpuDevice = HasGpuDevice;
+    facts.driverHint = [] {
+        const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        return std::string(hint ? hint : "");
+    };
+    facts.accelerated = [&]() -> std::optional<std::string> {
+        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+        if (!m_renderer) return std::nullopt;
+        return Describe(m_renderer.get());
+    };
+    const RendererPick pick = PickRenderer(m_options.renderer, facts);
+    m_software = pick.software;
+    if (pick.software) {
+        m_renderer.reset();
+        // Left to itself SDL hands the software renderer's window surface to a GL texture, which on
+        // a machine without a GPU is the software rasteriser again, threads and all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
     }
+    if (!m_renderer) {
+        log::Error(std::string("no renderer: ") + SDL_GetError());
+        return false;
+    }
+    m_rendererNote = pick.why;
+    log::Info("drawing with " + m_rendererNote);
+    return true;
+}
+
+void WindowLoop::StartAudio() {
+    // Sounds wait for the device until the first frame is shown (OpenAudio).
+    auto deferred = std::make_unique<DeferredAudioDevice>(std::make_unique<FileClipLengths>(m_options.assets.resource));
+    m_deferredAudio = deferred.get();
+    std::unique_ptr<AudioDevice> device = std::move(deferred);
     if (m_options.logSounds) {
         auto logged = std::make_unique<LoggingAudioDevice>(std::move(device));
         m_soundLog = logged.get();
         device = std::move(logged);
     }
     Audio::SetDevice(std::move(device));
+}
+
+void WindowLoop::OpenAudio() {
+    auto mixer = std::make_unique<SdlAudioDevice>(m_options.assets.resource);
+    // No sound card: the clips go on playing silently, ending on time as they would.
+    if (!mixer->ok()) return;
+    m_audio = mixer.get();
+    m_deferredAudio->Attach(std::move(mixer));
+    if (Paused()) m_audio->SetPaused(true);
 }
 
 WindowLoop::~WindowLoop() {
@@ -166,7 +235,13 @@ void WindowLoop::SetPaused(bool background, bool minimised) {
 
 void WindowLoop::HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Layout(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Layout();
+            if (m_frame) m_frame->Forget();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (m_frame) m_frame->Forget();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED: SetPaused(m_background, true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(m_background, false); break;
@@ -220,16 +295,23 @@ bool WindowLoop::Step(double seconds) {
     return true;
 }
 
-void WindowLoop::Draw() { m_frame->Render(BuildFrame(m_world), {m_area.x, m_area.y, m_area.width, m_area.height}); }
+SDL_Rect WindowLoop::GameRect() const { return {m_area.x, m_area.y, m_area.width, m_area.height}; }
 
-void WindowLoop::Run() {
+void WindowLoop::Draw() { m_drawn = &m_frame->RenderChanges(BuildFrame(m_world), GameRect(), m_software); }
+
+bool WindowLoop::RunUntil(Uint64 deadline) {
     const FramePacing& pacing = m_options.pacing;
     Uint64 last = SDL_GetPerformanceCounter();
     double slept = 0;
+    auto left = [deadline] {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        return now >= deadline ? 0.0 : SecondsBetween(now, deadline);
+    };
     while (HandleEvents()) {
+        if (left() <= 0) return true;
         if (Paused()) {
             // Time in the background is not game time.
-            Sleep(pacing.heartbeat);
+            Sleep(std::min(pacing.heartbeat, left()));
             last = SDL_GetPerformanceCounter();
             slept = 0;
             continue;
@@ -237,27 +319,50 @@ void WindowLoop::Run() {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         const double step = StepSeconds(SecondsBetween(last, frameStart), slept, pacing);
         last = frameStart;
-        if (!Step(step)) break;
+        if (!Step(step)) return false;
         Draw();
-        SDL_RenderPresent(m_renderer.get());
+        Present();
 
         const double frameSeconds = SecondsBetween(frameStart, SDL_GetPerformanceCounter());
         const double wake = m_options.sleepWhenIdle ? m_world.SecondsUntilWake() : 0;
-        slept = Sleep(SleepSeconds(wake, frameSeconds, pacing));
+        slept = Sleep(std::min(SleepSeconds(wake, frameSeconds, pacing), std::max(0.0, left())));
     }
+    return false;
+}
+
+void WindowLoop::Run() { RunUntil(~Uint64{0}); }
+
+void WindowLoop::Present() {
+    if (!m_drawn || m_drawn->nothing()) return;
+    if (m_drawn->whole) {
+        SDL_RenderPresent(m_renderer.get());
+    } else {
+        // The software renderer draws into the window's surface: show the parts it drew.
+        SDL_RenderFlush(m_renderer.get());
+        SDL_UpdateWindowSurfaceRects(m_window.get(), m_drawn->rects.data(), static_cast<int>(m_drawn->rects.size()));
+    }
+    m_drawn = nullptr;
+    if (m_shownFirstFrame) return;
+    m_shownFirstFrame = true;
+    if (m_options.firstFrameShown) m_options.firstFrameShown();
+    OpenAudio();
 }
 
 bool WindowLoop::StepFrame(double seconds, bool draw) {
     if (!HandleEvents() || !Step(seconds)) return false;
     if (!draw) return true;
     Draw();
-    SDL_RenderPresent(m_renderer.get());
+    Present();
     return true;
 }
 
 bool WindowLoop::SaveScreenshot(const std::filesystem::path& png) {
-    // Read before presenting: what the back buffer holds after a present is undefined.
-    Draw();
+    // Read before presenting: what the back buffer holds after a present is undefined. The
+    // software renderer's surface holds what the window shows, brought up to date as every frame is.
+    if (m_software)
+        Draw();
+    else
+        m_frame->Render(BuildFrame(m_world), GameRect());
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
     SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -269,7 +374,10 @@ bool WindowLoop::SaveScreenshot(const std::filesystem::path& png) {
         log::Warning("cannot save " + png.string() + ": " + IMG_GetError());
     else
         saved = true;
-    SDL_RenderPresent(m_renderer.get());
+    if (m_software)
+        Present();
+    else
+        SDL_RenderPresent(m_renderer.get());
     return saved;
 }
 
@@ -278,8 +386,13 @@ GameWindow::GameWindow(World& world, WindowOptions options)
 GameWindow::~GameWindow() = default;
 bool GameWindow::Open() { return m_loop->Open(); }
 void GameWindow::Run() { m_loop->Run(); }
+bool GameWindow::RunFor(double seconds) {
+    const auto ticks = static_cast<Uint64>(std::max(0.0, seconds) * static_cast<double>(SDL_GetPerformanceFrequency()));
+    return m_loop->RunUntil(SDL_GetPerformanceCounter() + ticks);
+}
 bool GameWindow::StepFrame(double seconds, bool draw) { return m_loop->StepFrame(seconds, draw); }
 bool GameWindow::SaveScreenshot(const std::filesystem::path& png) { return m_loop->SaveScreenshot(png); }
 const LoggingAudioDevice* GameWindow::sounds() const { return m_loop->sounds(); }
+const std::string& GameWindow::rendererNote() const { return m_loop->rendererNote(); }
 
 }  // namespace meadow

@@ -13,11 +13,13 @@
 //   window.Run();
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/audio/logging_audio_device.h"
 #include "platform/backend/sdl/frame_pacing.h"
+#include "platform/backend/sdl/renderer_choice.h"
 #include "platform/backend/sdl_render/asset_lookup.h"
 #include "platform/core/world.h"
 #include "platform/io/resources.h"
@@ -33,6 +35,8 @@ struct WindowOptions {
     bool sleepWhenIdle = true;  // off: draw every frame (for comparing)
     bool logSounds = false;     // note every sound started (a script checks what was heard)
     bool vsync = true;          // off: a present does not wait for the screen (a script's fast steps)
+    RendererRequest renderer = RendererRequest::Auto;
+    std::function<void()> firstFrameShown;  // called once, right after the first frame is presented
 };
 
 class WindowLoop;
@@ -49,6 +53,8 @@ public:
     bool Open();
     // Real-time frames until the window is closed or the game quits.
     void Run();
+    // The same for at most `seconds` of the clock; false once the window was closed or the game quit.
+    bool RunFor(double seconds);
     // One frame of `seconds`, whatever the clock says, drawn and shown unless `draw` is false;
     // false once the window was closed or the game asked to quit.
     bool StepFrame(double seconds, bool draw = true);
@@ -56,6 +62,8 @@ public:
     bool SaveScreenshot(const std::filesystem::path& png);
     // Every sound started, with logSounds; nullptr otherwise.
     const LoggingAudioDevice* sounds() const;
+    // Which renderer draws and why ("software: the machine has no GPU device ..."), once open.
+    const std::string& rendererNote() const;
 
 private:
     std::unique_ptr<WindowLoop> m_loop;

@@ -25,6 +25,14 @@ void SoftwareCanvas::Draw(const std::vector<DrawList>& lists, const SDL_Rect& ga
     SDL_RenderPresent(m_renderer.get());
 }
 
+const DrawnArea& SoftwareCanvas::DrawChanges(std::vector<DrawList> lists) {
+    static const DrawnArea kNothing;
+    if (!m_frame) return kNothing;
+    const DrawnArea& drawn = m_frame->RenderChanges(std::move(lists), {0, 0, width(), height()}, true);
+    SDL_RenderFlush(m_renderer.get());
+    return drawn;
+}
+
 Rgba SoftwareCanvas::Pixel(int x, int y) const {
     if (!m_surface || x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return {};
     const auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch;

@@ -29,6 +29,9 @@ public:
     void Draw(const std::vector<DrawList>& lists) { Draw(lists, {0, 0, width(), height()}); }
     // Only `gameArea` (pixels from the top left) is the game; the rest is black, as in a letterboxed window.
     void Draw(const std::vector<DrawList>& lists, const SDL_Rect& gameArea);
+    // Only what changed since the last DrawChanges, over the picture the canvas kept, as the
+    // window's software renderer draws (FrameRenderer::RenderChanges).
+    const DrawnArea& DrawChanges(std::vector<DrawList> lists);
     std::size_t drawnLastFrame() const { return m_frame ? m_frame->drawnLastFrame() : 0; }
     // Pixels from the top left.
     Rgba Pixel(int x, int y) const;

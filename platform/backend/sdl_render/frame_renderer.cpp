@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace meadow {
 namespace {
@@ -24,19 +25,22 @@ SDL_Rect Pixels(float x, float y, float width, float height) {
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, AssetLookup assets, TtfFonts& fonts)
-    : m_renderer(renderer), m_textures(renderer, std::move(assets)), m_text(renderer, fonts) {}
+    : m_renderer(renderer), m_textures(renderer, std::move(assets)), m_text(renderer, fonts) {
+    // A GPU scales pictures as it draws them, at no cost.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software")
+        m_scaled.emplace(renderer);
+}
 
-void FrameRenderer::Render(const std::vector<DrawList>& lists, const SDL_Rect& gameArea) {
-    m_drawn = 0;
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    for (const DrawList& list : lists) {
-        if (list.target.empty()) continue;
-        SDL_Texture* target = m_textures.Target(list.target, list.targetSize);
-        if (!target || SDL_SetRenderTarget(m_renderer, target) != 0) continue;
-        SDL_RenderSetViewport(m_renderer, nullptr);
-        RenderList(list);
-    }
+void FrameRenderer::RenderTarget(const DrawList& list) {
+    SDL_Texture* target = m_textures.Target(list.target, list.targetSize);
+    if (!target || SDL_SetRenderTarget(m_renderer, target) != 0) return;
+    SDL_RenderSetViewport(m_renderer, nullptr);
+    RenderList(list);
     SDL_SetRenderTarget(m_renderer, nullptr);
+}
+
+void FrameRenderer::RenderScreen(const std::vector<DrawList>& lists, const SDL_Rect& gameArea) {
     SDL_RenderSetViewport(m_renderer, nullptr);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
@@ -47,8 +51,52 @@ void FrameRenderer::Render(const std::vector<DrawList>& lists, const SDL_Rect& g
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
-void FrameRenderer::RenderList(const DrawList& list) {
-    const SDL_Rect cameraRect = Pixels(list.offset.x, list.offset.y, list.targetSize.x, list.targetSize.y);
+void FrameRenderer::Render(const std::vector<DrawList>& lists, const SDL_Rect& gameArea) {
+    m_drawn = 0;
+    m_damage.Forget();
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    for (const DrawList& list : lists)
+        if (!list.target.empty()) RenderTarget(list);
+    RenderScreen(lists, gameArea);
+    if (m_scaled) m_scaled->EndFrame();
+}
+
+const DrawnArea& FrameRenderer::RenderChanges(std::vector<DrawList> lists, const SDL_Rect& gameArea,
+                                              bool outputKeepsPixels) {
+    if (gameArea.x != m_changesArea.x || gameArea.y != m_changesArea.y || gameArea.w != m_changesArea.w ||
+        gameArea.h != m_changesArea.h)
+        m_damage.Forget();
+    m_changesArea = gameArea;
+    const FrameChanges changes =
+        m_damage.Compare(std::move(lists), {static_cast<float>(gameArea.w), static_cast<float>(gameArea.h)});
+    const std::vector<DrawList>& current = m_damage.lists();
+    m_drawn = 0;
+    m_drawnArea = {};
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = 0; i < current.size(); ++i)
+        if (changes.drawTarget[i]) RenderTarget(current[i]);
+    if (m_scaled) m_scaled->EndFrame();
+    if (changes.nothing()) return m_drawnArea;
+    if (changes.everything || !outputKeepsPixels) {
+        RenderScreen(current, gameArea);
+        m_drawnArea.whole = true;
+        return m_drawnArea;
+    }
+    SDL_RenderSetViewport(m_renderer, &gameArea);
+    for (const Rect& r : changes.areas) {
+        const SDL_Rect area = Pixels(r.x, r.y, r.width, r.height);
+        for (std::size_t i = 0; i < current.size(); ++i)
+            if (current[i].target.empty()) RenderList(current[i], &area, &m_damage.bounds()[i]);
+        m_drawnArea.rects.push_back({area.x + gameArea.x, area.y + gameArea.y, area.w, area.h});
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    return m_drawnArea;
+}
+
+void FrameRenderer::RenderList(const DrawList& list, const SDL_Rect* area, const std::vector<Rect>* bounds) {
+    SDL_Rect cameraRect = Pixels(list.offset.x, list.offset.y, list.targetSize.x, list.targetSize.y);
+    if (area) cameraRect = Intersect(cameraRect, *area);
+    if (cameraRect.w <= 0 || cameraRect.h <= 0) return;
     if (list.clear) {
         // Only this camera's rectangle, which SDL_RenderClear would not respect.
         SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -58,8 +106,15 @@ void FrameRenderer::RenderList(const DrawList& list) {
         SDL_RenderFillRect(m_renderer, &cameraRect);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     }
-    for (const DrawCommand& command : list.commands)
-        if (Draw(command, list.offset, cameraRect)) ++m_drawn;
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        if (bounds && area) {
+            const Rect& b = (*bounds)[i];
+            if (b.x >= static_cast<float>(area->x + area->w) || b.y >= static_cast<float>(area->y + area->h) ||
+                b.x + b.width <= static_cast<float>(area->x) || b.y + b.height <= static_cast<float>(area->y))
+                continue;
+        }
+        if (Draw(list.commands[i], list.offset, cameraRect)) ++m_drawn;
+    }
 }
 
 SDL_Texture* FrameRenderer::TextureFor(const DrawCommand& command) {
@@ -85,7 +140,9 @@ bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect
                                       command.clip.height));
     if (clip.w <= 0 || clip.h <= 0) return false;
     SDL_RenderSetClipRect(m_renderer, &clip);
-    if (DrawAsQuadCopies(m_renderer, texture, command, offset)) return true;
+    const PictureKey picture{command.source, &command.name, command.textStyle,
+                             command.source == DrawSource::RenderTarget ? m_textures.TargetVersion(command.name) : 0};
+    if (DrawAsQuadCopies(m_renderer, texture, command, offset, m_scaled ? &*m_scaled : nullptr, picture)) return true;
 
     m_vertices.clear();
     for (const DrawVertex& v : command.vertices)

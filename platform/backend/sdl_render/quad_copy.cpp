@@ -37,8 +37,20 @@ bool IsQuadPattern(const DrawCommand& c) {
     return true;
 }
 
-void CopyQuad(SDL_Renderer* renderer, SDL_Texture* texture, int texWidth, int texHeight, const DrawVertex* v,
-              Vec2 offset) {
+// Upright and not mirrored: within a hundredth of a degree.
+constexpr double kUpright = 0.01;
+
+struct Copy {
+    SDL_Renderer* renderer;
+    SDL_Texture* texture;
+    int texWidth, texHeight;
+    ScaledPictures* scaled;
+    const PictureKey* picture;
+};
+
+void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
+    SDL_Texture* texture = to.texture;
+    const int texWidth = to.texWidth, texHeight = to.texHeight;
     const Vec2 p0 = v[0].position + offset, p1 = v[1].position + offset, p2 = v[2].position + offset;
     const Vec2 p3 = v[3].position + offset;
     const Vec2 bottom = p3 - p0, side = p1 - p0;
@@ -64,19 +76,43 @@ void CopyQuad(SDL_Renderer* renderer, SDL_Texture* texture, int texWidth, int te
     const Vec2 centre = (p0 + p2) * 0.5f;
     const SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
     const double angle = std::atan2(bottom.y, bottom.x) * 180.0 / 3.14159265358979;
+    if (to.scaled && flip == SDL_FLIP_NONE && std::abs(angle) < kUpright) {
+        // Whole pixels: the edges rounded, so a picture that moves keeps its size.
+        const int left = static_cast<int>(std::lround(target.x)), top = static_cast<int>(std::lround(target.y));
+        const SDL_Rect at{left, top, static_cast<int>(std::lround(target.x + target.w)) - left,
+                          static_cast<int>(std::lround(target.y + target.h)) - top};
+        if (at.w <= 0 || at.h <= 0) return;
+        SDL_Texture* drawn = texture;
+        const SDL_Rect* piece = &source;
+        if (at.w != source.w || at.h != source.h) {
+            if (SDL_Texture* fitted = to.scaled->Get(*to.picture, texture, source, at.w, at.h)) {
+                drawn = fitted;
+                piece = nullptr;
+            }
+        }
+        SDL_SetTextureColorMod(drawn, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
+        SDL_SetTextureAlphaMod(drawn, Channel(v[0].color.a));
+        SDL_RenderCopy(to.renderer, drawn, piece, &at);
+        if (drawn != texture) {
+            SDL_SetTextureColorMod(drawn, 255, 255, 255);
+            SDL_SetTextureAlphaMod(drawn, 255);
+        }
+        return;
+    }
     SDL_SetTextureColorMod(texture, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
     SDL_SetTextureAlphaMod(texture, Channel(v[0].color.a));
-    SDL_RenderCopyExF(renderer, texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(to.renderer, texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace
 
-bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset) {
+bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
+                      ScaledPictures* scaled, const PictureKey& picture) {
     if (!texture || !IsQuadPattern(command)) return false;
     int texWidth = 0, texHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &texWidth, &texHeight) != 0) return false;
-    for (size_t f = 0; f < command.vertices.size(); f += 4)
-        CopyQuad(renderer, texture, texWidth, texHeight, &command.vertices[f], offset);
+    const Copy copy{renderer, texture, texWidth, texHeight, picture.name ? scaled : nullptr, &picture};
+    for (size_t f = 0; f < command.vertices.size(); f += 4) CopyQuad(copy, &command.vertices[f], offset);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;

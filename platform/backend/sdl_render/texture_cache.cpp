@@ -67,7 +67,13 @@ SDL_Texture* TextureCache::Target(const std::string& name, Vec2 size) {
         }
         PrepareTexture(target.texture.get());
     }
+    ++target.version;
     return target.texture.get();
+}
+
+std::uint64_t TextureCache::TargetVersion(const std::string& name) const {
+    const auto it = m_targets.find(name);
+    return it == m_targets.end() ? 0 : it->second.version;
 }
 
 SDL_Texture* TextureCache::ExistingTarget(const std::string& name) {

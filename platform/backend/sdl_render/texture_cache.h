@@ -3,6 +3,7 @@
 // targets that cameras draw into. A missing picture stays missing: the lookup reports a missing
 // file, this cache a file it cannot load, each once.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,8 +20,11 @@ public:
 
     // For DrawSource::Sprite and DrawSource::Texture; nullptr when missing.
     SDL_Texture* Picture(DrawSource source, const std::string& name);
-    // The render target's texture, made or remade at this size; its old content goes when the size changes.
+    // The render target's texture, made or remade at this size, to be drawn into; its old content
+    // goes when the size changes.
     SDL_Texture* Target(const std::string& name, Vec2 size);
+    // How many times the target was handed out to be drawn into: its picture's version.
+    std::uint64_t TargetVersion(const std::string& name) const;
     // A target drawn before; nullptr (logged once) when no camera has drawn it.
     SDL_Texture* ExistingTarget(const std::string& name);
 
@@ -28,6 +32,7 @@ private:
     struct Sized {
         TexturePtr texture;
         int width = 0, height = 0;
+        std::uint64_t version = 0;
     };
 
     SDL_Renderer* m_renderer;

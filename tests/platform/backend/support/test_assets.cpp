@@ -1,6 +1,7 @@
 #include "tests/platform/backend/support/test_assets.h"
 
 #include <SDL_image.h>
+#include <vorbis/vorbisenc.h>
 
 #include <atomic>
 #include <cmath>
@@ -35,6 +36,21 @@ std::filesystem::path TestAssetFolder::AddSprite(const std::string& name, int wi
     std::filesystem::create_directories(file.parent_path());
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, colour.a));
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw std::runtime_error(IMG_GetError());
+    return file;
+}
+
+std::filesystem::path TestAssetFolder::AddSprite(const std::string& name, int width, int height,
+                                                const std::function<Rgba(int x, int y)>& pixel) {
+    const auto file = m_root / "Atlases" / "Test" / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Rgba c = pixel(x, y);
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+            row[x] = SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a);
+        }
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw std::runtime_error(IMG_GetError());
     return file;
 }
@@ -78,6 +94,59 @@ DrawCommand Quad(DrawSource source, std::string name, float x, float y, float wi
                         {{x + width, y + height}, {1, 1}, color}};
     command.indices = {0, 1, 2, 0, 2, 3};
     return command;
+}
+
+std::string VorbisBytes(double seconds, int sampleRate) {
+    vorbis_info info;
+    vorbis_info_init(&info);
+    vorbis_encode_init_vbr(&info, 1, sampleRate, 0.3f);
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1);
+    std::string out;
+    ogg_page page;
+    auto write = [&](bool flush) {
+        while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
+            out.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
+            out.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
+        }
+    };
+    ogg_packet header, commentPacket, codebooks;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &commentPacket, &codebooks);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &commentPacket);
+    ogg_stream_packetin(&stream, &codebooks);
+    write(true);
+    const long samples = std::lround(seconds * sampleRate);
+    for (long done = 0; done <= samples;) {
+        const long n = std::min(1024L, samples - done);
+        if (n > 0) {
+            float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
+            for (long i = 0; i < n; ++i)
+                buffer[0][i] = 0.2f * static_cast<float>(std::sin(2 * 3.14159265 * 440 * static_cast<double>(done + i) / sampleRate));
+        }
+        vorbis_analysis_wrote(&dsp, static_cast<int>(n));  // 0: the end
+        done += n > 0 ? n : 1;
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&dsp, &packet)) ogg_stream_packetin(&stream, &packet);
+        }
+        write(false);
+    }
+    write(true);
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return out;
 }
 
 }  // namespace meadow::testing_support

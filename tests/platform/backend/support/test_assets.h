@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/backend/sdl_offscreen/software_canvas.h"
@@ -20,6 +21,9 @@ public:
     const std::filesystem::path& root() const { return m_root; }
     // Atlases/Test/<name>.png, one colour all over.
     std::filesystem::path AddSprite(const std::string& name, int width, int height, Rgba colour);
+    // The same with each pixel's colour given, for pictures with detail (gradients, soft edges).
+    std::filesystem::path AddSprite(const std::string& name, int width, int height,
+                                    const std::function<Rgba(int x, int y)>& pixel);
     // <resourcePath>.wav, a quiet tone of this length.
     std::filesystem::path AddWav(const std::string& resourcePath, double seconds);
 
@@ -29,6 +33,8 @@ private:
 
 // The bytes of a 16-bit mono PCM WAV file of this length.
 std::string WavBytes(double seconds, int sampleRate = 22050);
+// The bytes of an Ogg Vorbis file of a tone this long, as the game's clips are.
+std::string VorbisBytes(double seconds, int sampleRate = 22050);
 
 // A rectangle in target pixels (top left origin), uv over the whole source.
 DrawCommand Quad(DrawSource source, std::string name, float x, float y, float width, float height,

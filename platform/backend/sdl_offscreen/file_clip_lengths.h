@@ -1,6 +1,8 @@
 #pragma once
 // Clip lengths for the recording audio device (headless, and a window without a sound card), read
-// with SDL_mixer on SDL's dummy audio driver, so no sound card or sound server is needed.
+// from the sound files themselves: Ogg Vorbis (every clip of the game) through libvorbisfile, WAV
+// (a fetched sample) through SDL's reader. No audio device is opened, so no mixer thread wakes
+// dozens of times a second for sounds that are never heard.
 
 #include <optional>
 #include <string_view>
@@ -10,19 +12,15 @@
 
 namespace meadow {
 
-class MixerClipLengths : public ClipLengthReader {
+class FileClipLengths : public ClipLengthReader {
 public:
-    explicit MixerClipLengths(AssetLookup::Finder resource);
-    ~MixerClipLengths() override;
-    MixerClipLengths(const MixerClipLengths&) = delete;
-    MixerClipLengths& operator=(const MixerClipLengths&) = delete;
+    explicit FileClipLengths(AssetLookup::Finder resource);
 
     std::optional<double> ResourceLength(std::string_view resourcePath) override;
     std::optional<double> BytesLength(std::string_view name, std::string_view bytes) override;
 
 private:
     AssetLookup::Finder m_resource;
-    bool m_open = false;
 };
 
 }  // namespace meadow
