@@ -25,7 +25,8 @@ ClipHandle DeferredAudioDevice::AddClip(Clip clip) {
 std::optional<DeviceClip> DeferredAudioDevice::LoadClip(std::string_view resourcePath) {
     if (auto it = m_byPath.find(resourcePath); it != m_byPath.end())
         return DeviceClip{it->second, m_clips[it->second - 1].length};
-    Clip clip{std::string(resourcePath)};
+    Clip clip;
+    clip.path = std::string(resourcePath);
     if (m_device) {
         const auto loaded = m_device->LoadClip(resourcePath);
         if (!loaded) return std::nullopt;
@@ -43,7 +44,8 @@ std::optional<DeviceClip> DeferredAudioDevice::LoadClip(std::string_view resourc
 }
 
 std::optional<DeviceClip> DeferredAudioDevice::DecodeClip(std::string name, std::string_view bytes) {
-    Clip clip{std::move(name)};
+    Clip clip;
+    clip.path = std::move(name);
     clip.decoded = true;
     if (m_device) {
         const auto decoded = m_device->DecodeClip(clip.path, bytes);
