@@ -10,6 +10,11 @@ ResourceIndex ResourceIndex::Scan(const std::filesystem::path& root) {
     std::error_code error;
     for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, error), end;
          !error && it != end; it.increment(error)) {
+        // Hidden folders hold the asset build's bookkeeping, never a resource.
+        if (it->path().filename().string().front() == '.') {
+            if (it->is_directory(error)) it.disable_recursion_pending();
+            continue;
+        }
         if (it->is_regular_file(error)) relativePaths.push_back(it->path().lexically_relative(root).generic_string());
     }
 

@@ -1,6 +1,10 @@
 #include "tools/assetgen/canvas.h"
 
+#include <png.h>
+
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -23,9 +27,51 @@ Canvas::~Canvas() {
 
 void Canvas::SavePng(const std::filesystem::path& file) const {
     cairo_surface_flush(m_surface);
-    if (cairo_surface_write_to_png(m_surface, file.c_str()) != CAIRO_STATUS_SUCCESS) {
+    // Cairo keeps premultiplied native-endian ARGB; a PNG holds straight RGBA, or RGB when opaque.
+    const unsigned char* data = cairo_image_surface_get_data(m_surface);
+    const int stride = cairo_image_surface_get_stride(m_surface);
+    bool opaque = true;
+    for (int y = 0; y < m_height && opaque; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < m_width && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
+    }
+    const int channels = opaque ? 3 : 4;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(m_width) * m_height * channels);
+    for (int y = 0; y < m_height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        unsigned char* out = pixels.data() + static_cast<std::size_t>(y) * m_width * channels;
+        for (int x = 0; x < m_width; ++x, out += channels) {
+            const std::uint32_t p = row[x];
+            const unsigned a = p >> 24;
+            auto straight = [a](unsigned c) { return static_cast<unsigned char>(a ? (c * 255 + a / 2) / a : 0); };
+            out[0] = straight((p >> 16) & 0xff);
+            out[1] = straight((p >> 8) & 0xff);
+            out[2] = straight(p & 0xff);
+            if (!opaque) out[3] = static_cast<unsigned char>(a);
+        }
+    }
+    // Rows as they are, unfiltered: for this art (flat colours, soft gradients) smaller than
+    // libpng's own choice of filters, and decoded in about half the time, which the game spends on
+    // every screen it opens.
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(out);
         throw std::runtime_error("cannot write " + file.string());
     }
+    png_init_io(png, out);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(m_width), static_cast<png_uint_32>(m_height), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    for (int y = 0; y < m_height; ++y) png_write_row(png, pixels.data() + static_cast<std::size_t>(y) * m_width * channels);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    if (std::fclose(out) != 0) throw std::runtime_error("cannot write " + file.string());
 }
 
 void SetColour(cairo_t* cr, Colour colour, double alpha) { cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, alpha); }

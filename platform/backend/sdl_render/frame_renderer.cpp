@@ -27,9 +27,7 @@ SDL_Rect Pixels(float x, float y, float width, float height) {
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, AssetLookup assets, TtfFonts& fonts)
     : m_renderer(renderer), m_textures(renderer, std::move(assets)), m_text(renderer, fonts) {
     // A GPU scales pictures as it draws them, at no cost.
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software")
-        m_scaled.emplace(renderer);
+    if (IsSoftwareRenderer(renderer)) m_scaled.emplace(renderer);
 }
 
 void FrameRenderer::RenderTarget(const DrawList& list) {
@@ -94,16 +92,16 @@ const DrawnArea& FrameRenderer::RenderChanges(std::vector<DrawList> lists, const
 }
 
 void FrameRenderer::RenderList(const DrawList& list, const SDL_Rect* area, const std::vector<Rect>* bounds) {
-    SDL_Rect cameraRect = Pixels(list.offset.x, list.offset.y, list.targetSize.x, list.targetSize.y);
-    if (area) cameraRect = Intersect(cameraRect, *area);
-    if (cameraRect.w <= 0 || cameraRect.h <= 0) return;
+    const SDL_Rect cameraRect = Pixels(list.offset.x, list.offset.y, list.targetSize.x, list.targetSize.y);
+    const SDL_Rect drawn = area ? Intersect(cameraRect, *area) : cameraRect;
+    if (drawn.w <= 0 || drawn.h <= 0) return;
     if (list.clear) {
         // Only this camera's rectangle, which SDL_RenderClear would not respect.
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(m_renderer, Channel(list.clearColor.r), Channel(list.clearColor.g),
                                Channel(list.clearColor.b), Channel(list.clearColor.a));
-        SDL_RenderFillRect(m_renderer, &cameraRect);
+        SDL_RenderFillRect(m_renderer, &drawn);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     }
     for (std::size_t i = 0; i < list.commands.size(); ++i) {
@@ -113,7 +111,7 @@ void FrameRenderer::RenderList(const DrawList& list, const SDL_Rect* area, const
                 b.x + b.width <= static_cast<float>(area->x) || b.y + b.height <= static_cast<float>(area->y))
                 continue;
         }
-        if (Draw(list.commands[i], list.offset, cameraRect)) ++m_drawn;
+        if (Draw(list.commands[i], list.offset, cameraRect, drawn)) ++m_drawn;
     }
 }
 
@@ -128,21 +126,24 @@ SDL_Texture* FrameRenderer::TextureFor(const DrawCommand& command) {
     return nullptr;
 }
 
-bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect& cameraRect) {
+bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect& cameraRect, const SDL_Rect& area) {
     if (command.vertices.empty() || command.indices.empty()) return false;
     SDL_Texture* texture = TextureFor(command);
     if (!texture && command.source != DrawSource::Color) return false;
 
-    // A camera draws only inside its rectangle; a clipping panel narrows that.
-    SDL_Rect clip = cameraRect;
+    // A camera draws only inside its rectangle; a clipping panel narrows that; and only the part
+    // being drawn again is touched.
+    SDL_Rect visible = cameraRect;
     if (command.clipped)
-        clip = Intersect(clip, Pixels(command.clip.x + offset.x, command.clip.y + offset.y, command.clip.width,
-                                      command.clip.height));
+        visible = Intersect(visible, Pixels(command.clip.x + offset.x, command.clip.y + offset.y, command.clip.width,
+                                            command.clip.height));
+    const SDL_Rect clip = Intersect(visible, area);
     if (clip.w <= 0 || clip.h <= 0) return false;
     SDL_RenderSetClipRect(m_renderer, &clip);
     const PictureKey picture{command.source, &command.name, command.textStyle,
                              command.source == DrawSource::RenderTarget ? m_textures.TargetVersion(command.name) : 0};
-    if (DrawAsQuadCopies(m_renderer, texture, command, offset, m_scaled ? &*m_scaled : nullptr, picture)) return true;
+    if (DrawAsQuadCopies(m_renderer, texture, command, offset, m_scaled ? &*m_scaled : nullptr, picture, visible))
+        return true;
 
     m_vertices.clear();
     for (const DrawVertex& v : command.vertices)

@@ -52,7 +52,8 @@ private:
     void RenderScreen(const std::vector<DrawList>& lists, const SDL_Rect& gameArea);
     // Within `area` (game area pixels) when given, drawing only the commands whose `bounds` meet it.
     void RenderList(const DrawList& list, const SDL_Rect* area = nullptr, const std::vector<Rect>* bounds = nullptr);
-    bool Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect& cameraRect);
+    // Within its camera's rectangle and `area` of it.
+    bool Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect& cameraRect, const SDL_Rect& area);
     SDL_Texture* TextureFor(const DrawCommand& command);
 
     SDL_Renderer* m_renderer;

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl_render/quad_copy.h"
 
+#include "platform/backend/sdl_render/texture_cache.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,6 +41,8 @@ bool IsQuadPattern(const DrawCommand& c) {
 
 // Upright and not mirrored: within a hundredth of a degree.
 constexpr double kUpright = 0.01;
+// A turned quad bigger than this (a screen and a half at 720p) is left to SDL.
+constexpr double kMostTurnedPixels = 1.5 * 1280 * 720;
 
 struct Copy {
     SDL_Renderer* renderer;
@@ -46,6 +50,7 @@ struct Copy {
     int texWidth, texHeight;
     ScaledPictures* scaled;
     const PictureKey* picture;
+    SDL_Rect visible;
 };
 
 void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
@@ -81,23 +86,46 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
         const int left = static_cast<int>(std::lround(target.x)), top = static_cast<int>(std::lround(target.y));
         const SDL_Rect at{left, top, static_cast<int>(std::lround(target.x + target.w)) - left,
                           static_cast<int>(std::lround(target.y + target.h)) - top};
-        if (at.w <= 0 || at.h <= 0) return;
+        // Only where it can show (a veil is far bigger than any screen).
+        SDL_Rect shown{};
+        if (at.w <= 0 || at.h <= 0 || !SDL_IntersectRect(&at, &to.visible, &shown)) return;
         SDL_Texture* drawn = texture;
         const SDL_Rect* piece = &source;
+        SDL_Rect destination = at;
         if (at.w != source.w || at.h != source.h) {
-            if (SDL_Texture* fitted = to.scaled->Get(*to.picture, texture, source, at.w, at.h)) {
+            const SDL_Rect part{shown.x - at.x, shown.y - at.y, shown.w, shown.h};
+            if (SDL_Texture* fitted = to.scaled->Stretched(*to.picture, texture, source, at.w, at.h, part)) {
                 drawn = fitted;
                 piece = nullptr;
+                destination = shown;
             }
         }
+        const Uint8 alpha = Channel(v[0].color.a);
         SDL_SetTextureColorMod(drawn, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
-        SDL_SetTextureAlphaMod(drawn, Channel(v[0].color.a));
-        SDL_RenderCopy(to.renderer, drawn, piece, &at);
+        SDL_SetTextureAlphaMod(drawn, alpha);
+        // Nothing shows through an opaque picture: a plain copy, no blending.
+        const bool cover = alpha == 255 && IsOpaque(texture);
+        if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(to.renderer, drawn, piece, &destination);
+        if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
         if (drawn != texture) {
             SDL_SetTextureColorMod(drawn, 255, 255, 255);
             SDL_SetTextureAlphaMod(drawn, 255);
         }
         return;
+    }
+    if (to.scaled && static_cast<double>(width) * height <= kMostTurnedPixels) {
+        const Vec2 corners[4] = {p0, p1, p2, p3};
+        const Vec2 uvs[4] = {v[0].uv, v[1].uv, v[2].uv, v[3].uv};
+        SDL_Rect at{};
+        if (SDL_Texture* turned = to.scaled->Turned(*to.picture, texture, corners, uvs, at)) {
+            SDL_SetTextureColorMod(turned, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
+            SDL_SetTextureAlphaMod(turned, Channel(v[0].color.a));
+            SDL_RenderCopy(to.renderer, turned, nullptr, &at);
+            SDL_SetTextureColorMod(turned, 255, 255, 255);
+            SDL_SetTextureAlphaMod(turned, 255);
+            return;
+        }
     }
     SDL_SetTextureColorMod(texture, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
     SDL_SetTextureAlphaMod(texture, Channel(v[0].color.a));
@@ -107,11 +135,11 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
 }  // namespace
 
 bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
-                      ScaledPictures* scaled, const PictureKey& picture) {
+                      ScaledPictures* scaled, const PictureKey& picture, const SDL_Rect& visible) {
     if (!texture || !IsQuadPattern(command)) return false;
     int texWidth = 0, texHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &texWidth, &texHeight) != 0) return false;
-    const Copy copy{renderer, texture, texWidth, texHeight, picture.name ? scaled : nullptr, &picture};
+    const Copy copy{renderer, texture, texWidth, texHeight, picture.name ? scaled : nullptr, &picture, visible};
     for (size_t f = 0; f < command.vertices.size(); f += 4) CopyQuad(copy, &command.vertices[f], offset);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);

@@ -2,8 +2,9 @@
 // Draws textured quads (sprites, labels, textures, particles: four corners with one colour and
 // an axis-aligned piece of the texture) as copies instead of triangles. SDL 2.26's software
 // renderer crashes on textured geometry that reaches the target's edges, and copies are its
-// well-trodden path; on a GPU they cost the same. An upright quad is a plain copy, a turned or
-// mirrored one a rotated copy (the software renderer's slow path).
+// well-trodden path; on a GPU they cost the same. An upright quad is a plain copy; a turned or
+// mirrored one a rotated copy on a GPU, and with the software renderer (whose rotated copy is its
+// slow path) a copy of the picture turned once (scaled_pictures.h).
 
 #include <SDL.h>
 
@@ -16,8 +17,10 @@ namespace meadow {
 // order (bottom left, top left, top right, bottom right; triangles 0 1 2, 0 2 3). False, having
 // drawn nothing, when the command is other geometry. With `scaled` (the software renderer), an
 // upright quad lands on whole pixels and is copied at its own size, from `scaled` when the
-// picture is drawn at another; without, the renderer places and scales it.
+// picture is drawn at another, stretched only within `visible` (its camera's rectangle and its
+// clip, pixels of the viewport), and a turned one from `scaled` too; without, the renderer
+// places, scales and turns it.
 bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
-                      ScaledPictures* scaled = nullptr, const PictureKey& picture = {});
+                      ScaledPictures* scaled = nullptr, const PictureKey& picture = {}, const SDL_Rect& visible = {});
 
 }  // namespace meadow

@@ -1,36 +1,80 @@
 #include "platform/backend/sdl_render/scaled_pictures.h"
 
 #include <algorithm>
-#include <vector>
+#include <cmath>
 
+#include "platform/backend/sdl_render/stretch.h"
 #include "platform/backend/sdl_render/texture_cache.h"
+#include "platform/backend/sdl_render/turn.h"
 
 namespace meadow {
+namespace {
+
+// A picture no bigger than this many screens may be stretched by SDL, whole (a render target).
+constexpr int kMostScreens = 4;
+// Turned corners and their uvs are told apart to a 64th of a pixel (a 4096th of the picture).
+constexpr float kCornerSteps = 64;
+constexpr float kUvSteps = 4096;
+
+// The texture's pixels, when it is one of the software renderer's pictures (a surface in memory).
+struct Locked {
+    explicit Locked(SDL_Texture* t) : texture(t) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        view = {static_cast<std::uint32_t*>(pixels), w, h, pitch / 4};
+    }
+    ~Locked() {
+        if (view.pixels) SDL_UnlockTexture(texture);
+    }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+    std::uint32_t* Pixels() const { return const_cast<std::uint32_t*>(view.pixels); }
+
+    SDL_Texture* texture;
+    PixelsView view;
+};
+
+}  // namespace
 
 ScaledPictures::ScaledPictures(SDL_Renderer* renderer, std::size_t budgetBytes)
     : m_renderer(renderer), m_budget(budgetBytes) {}
 
-SDL_Texture* ScaledPictures::Get(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width,
-                                 int height) {
-    if (!key.name || width <= 0 || height <= 0) return nullptr;
-    const Key k{static_cast<int>(key.source), *key.name, key.textStyle.pixelSize, key.textStyle.bold, piece.x,
-                piece.y, piece.w, piece.h, width, height};
-    auto [it, fresh] = m_entries.try_emplace(k);
+ScaledPictures::Entry* ScaledPictures::Find(const PictureKey& picture, Key key, SDL_Texture* source, int width,
+                                            int height, int access, bool& ready) {
+    auto [it, fresh] = m_entries.try_emplace(std::move(key));
     Entry& entry = it->second;
     entry.lastDrawn = m_frame;
-    if (!fresh && entry.version == key.version) return entry.texture.get();
-    if (fresh) {
-        entry.texture.reset(
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
-        if (!entry.texture) {
-            m_entries.erase(it);
-            return nullptr;
-        }
-        entry.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-        m_bytes += entry.bytes;
+    ready = !fresh && entry.version == picture.version;
+    if (ready || !fresh) {
+        entry.version = picture.version;
+        return &entry;
     }
-    entry.version = key.version;
-    // The picture as it is, stretched: no blending, no tint (those come when it is drawn).
+    entry.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height));
+    if (!entry.texture) {
+        m_entries.erase(it);
+        return nullptr;
+    }
+    entry.version = picture.version;
+    entry.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    m_bytes += entry.bytes;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(source, &blend);
+    SDL_SetTextureBlendMode(entry.texture.get(), blend);
+    if (IsOpaque(source)) MarkOpaque(entry.texture.get());
+    return &entry;
+}
+
+void ScaledPictures::Drop(const Key& key) {
+    auto it = m_entries.find(key);
+    if (it == m_entries.end()) return;
+    m_bytes -= it->second.bytes;
+    m_entries.erase(it);
+}
+
+bool ScaledPictures::FillByRenderer(Entry& entry, SDL_Texture* texture, const SDL_Rect& piece) {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureBlendMode(texture, &blend);
@@ -45,30 +89,111 @@ SDL_Texture* ScaledPictures::Get(const PictureKey& key, SDL_Texture* texture, co
     SDL_RenderGetViewport(m_renderer, &viewport);
     const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
     SDL_RenderGetClipRect(m_renderer, &clip);
-    SDL_SetRenderTarget(m_renderer, entry.texture.get());
-    SDL_RenderCopy(m_renderer, texture, &piece, nullptr);
+    const bool drawn = SDL_SetRenderTarget(m_renderer, entry.texture.get()) == 0 &&
+                       SDL_RenderCopy(m_renderer, texture, &piece, nullptr) == 0;
     SDL_SetRenderTarget(m_renderer, before);
     SDL_RenderSetViewport(m_renderer, &viewport);
     SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
-    SDL_SetTextureBlendMode(entry.texture.get(), blend);
-    return entry.texture.get();
+    return drawn;
+}
+
+SDL_Texture* ScaledPictures::Stretched(const PictureKey& picture, SDL_Texture* texture, const SDL_Rect& piece,
+                                       int width, int height, const SDL_Rect& part) {
+    if (!picture.name || width <= 0 || height <= 0 || part.w <= 0 || part.h <= 0) return nullptr;
+    Key key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
+            {piece.x, piece.y, piece.w, piece.h, width, height, part.x, part.y, part.w, part.h}};
+    // Pictures of the software renderer are stretched here; anything else (a render target) is
+    // drawn by SDL into a target, and only whole and not too big.
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    const bool readable = access == SDL_TEXTUREACCESS_STREAMING;
+    if (!readable) {
+        int outputWidth = 0, outputHeight = 0;
+        SDL_GetRendererOutputSize(m_renderer, &outputWidth, &outputHeight);
+        const bool whole = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
+        if (!whole || static_cast<long long>(width) * height > kMostScreens * static_cast<long long>(outputWidth) * outputHeight)
+            return nullptr;
+    }
+    bool ready = false;
+    Entry* entry = Find(picture, key, texture, part.w, part.h,
+                        readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, ready);
+    if (!entry || ready) return entry ? entry->texture.get() : nullptr;
+    bool filled = false;
+    if (readable) {
+        const Locked source(texture), out(entry->texture.get());
+        if (source.view.pixels && out.view.pixels) {
+            const PixelsView view{source.view.pixels + piece.y * source.view.pitch + piece.x, piece.w, piece.h,
+                                  source.view.pitch};
+            Stretch(view, width, height, {part.x, part.y, part.w, part.h}, out.Pixels(), out.view.pitch);
+            filled = true;
+        }
+    } else {
+        filled = FillByRenderer(*entry, texture, piece);
+    }
+    if (!filled) {
+        Drop(key);
+        return nullptr;
+    }
+    return entry->texture.get();
+}
+
+SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* texture, const Vec2 (&corners)[4],
+                                    const Vec2 (&uvs)[4], SDL_Rect& at) {
+    if (!picture.name) return nullptr;
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    at = {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+    at.w = static_cast<int>(std::ceil(x1)) - at.x;
+    at.h = static_cast<int>(std::ceil(y1)) - at.y;
+    if (at.w <= 0 || at.h <= 0) return nullptr;
+    Vec2 local[4];
+    Key key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
+            {at.w, at.h}};
+    for (int i = 0; i < 4; ++i) {
+        local[i] = {corners[i].x - static_cast<float>(at.x), corners[i].y - static_cast<float>(at.y)};
+        key.shape.push_back(static_cast<int>(std::lround(local[i].x * kCornerSteps)));
+        key.shape.push_back(static_cast<int>(std::lround(local[i].y * kCornerSteps)));
+        key.shape.push_back(static_cast<int>(std::lround(uvs[i].x * kUvSteps)));
+        key.shape.push_back(static_cast<int>(std::lround(uvs[i].y * kUvSteps)));
+    }
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    if (access != SDL_TEXTUREACCESS_STREAMING) return nullptr;
+    bool ready = false;
+    Entry* entry = Find(picture, key, texture, at.w, at.h, SDL_TEXTUREACCESS_STREAMING, ready);
+    if (!entry || ready) return entry ? entry->texture.get() : nullptr;
+    const Locked source(texture), out(entry->texture.get());
+    if (!source.view.pixels || !out.view.pixels) {
+        Drop(key);
+        return nullptr;
+    }
+    Turn(source.view, local, uvs, out.Pixels(), at.w, at.h, out.view.pitch);
+    // A turned picture has transparent corners, whatever the picture.
+    SDL_SetTextureUserData(entry->texture.get(), nullptr);
+    return entry->texture.get();
 }
 
 void ScaledPictures::EndFrame() {
     ++m_frame;
     if (m_bytes <= m_budget) return;
-    std::vector<std::pair<std::uint64_t, Key>> byAge;
-    for (const auto& [key, entry] : m_entries) byAge.push_back({entry.lastDrawn, key});
-    std::sort(byAge.begin(), byAge.end());
+    std::vector<std::pair<std::uint64_t, const Key*>> byAge;
+    for (const auto& [key, entry] : m_entries) byAge.push_back({entry.lastDrawn, &key});
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Key> gone;
+    std::size_t bytes = m_bytes;
     for (const auto& [drawn, key] : byAge) {
-        if (m_bytes <= m_budget) break;
-        auto it = m_entries.find(key);
-        m_bytes -= it->second.bytes;
-        m_entries.erase(it);
+        // What this frame drew stays, whatever it costs.
+        if (bytes <= m_budget || drawn + 1 >= m_frame) break;
+        bytes -= m_entries.find(*key)->second.bytes;
+        gone.push_back(*key);
     }
+    for (const Key& key : gone) Drop(key);
 }
 
 void ScaledPictures::ReleaseUnused() {

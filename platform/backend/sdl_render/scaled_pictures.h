@@ -1,14 +1,18 @@
 #pragma once
-// Pictures kept at the size they are drawn, for SDL's software renderer. It copies a picture at
-// its own size fast and exactly however the copy is clipped; a scaled copy it stretches again on
-// every draw, and clipped it samples differently from unclipped (a drawing of the changed parts
-// would show seams). So a picture drawn at another size is stretched once, into a texture of that
-// size, which is then copied as it is. The least recently drawn go first beyond a budget of bytes.
+// Pictures kept as they are drawn, for SDL's software renderer. It copies a picture at its own
+// size fast and exactly however the copy is clipped. A scaled copy it stretches again on every
+// draw, through a temporary picture of the whole drawn size (a veil over any screen is thousands
+// of pixels across), and clipped it samples differently from unclipped, so a drawing of the
+// changed parts would show seams; a turned copy goes through three temporary pictures. So a
+// picture drawn at another size is stretched once (stretch.h), only where it can show, and one on
+// a turned quad is turned once (turn.h), into textures that are then copied as they are. The
+// least recently drawn go first beyond a budget of bytes.
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/backend/sdl_render/sdl_ptr.h"
 #include "platform/render/draw_list.h"
@@ -28,9 +32,16 @@ class ScaledPictures {
 public:
     explicit ScaledPictures(SDL_Renderer* renderer, std::size_t budgetBytes = 8u << 20);
 
-    // `piece` of `texture` (the picture `key` names) stretched to width x height; nullptr when it
-    // cannot be made. The texture keeps the source's blend mode; its colour and alpha are the caller's.
-    SDL_Texture* Get(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width, int height);
+    // The window `part` (pixels of the drawn size) of `piece` of `texture`, the picture `key`
+    // names, stretched to width x height; nullptr when it cannot be made. Its blend mode is the
+    // source's; its colour and alpha are the caller's.
+    SDL_Texture* Stretched(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width, int height,
+                           const SDL_Rect& part);
+    // `texture` on the quad of these `corners` (the collector's order, pixels of the viewport)
+    // with these `uvs`, as the picture of its bounding box, which `at` is set to; nullptr when it
+    // cannot be made (a render target, which cannot be read).
+    SDL_Texture* Turned(const PictureKey& key, SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                        SDL_Rect& at);
     // Lets go of the least recently drawn beyond the budget.
     void EndFrame();
     // Lets go of every picture not drawn since the last call.
@@ -38,13 +49,30 @@ public:
     std::size_t bytes() const { return m_bytes; }
 
 private:
-    using Key = std::tuple<int, std::string, int, bool, int, int, int, int, int, int>;
+    struct Key {
+        int source;
+        std::string name;
+        int pixelSize;
+        bool bold;
+        std::vector<int> shape;  // where and how big it is drawn
+        friend bool operator<(const Key& a, const Key& b) {
+            return std::tie(a.source, a.name, a.pixelSize, a.bold, a.shape) <
+                   std::tie(b.source, b.name, b.pixelSize, b.bold, b.shape);
+        }
+    };
     struct Entry {
         TexturePtr texture;
         std::uint64_t version = 0;
         std::uint64_t lastDrawn = 0;
         std::size_t bytes = 0;
     };
+
+    // The entry for `key`, made (width x height, `access`) when new; `ready` says whether it holds
+    // this version of the picture. Null when it cannot be made.
+    Entry* Find(const PictureKey& picture, Key key, SDL_Texture* source, int width, int height, int access,
+                bool& ready);
+    void Drop(const Key& key);
+    bool FillByRenderer(Entry& entry, SDL_Texture* texture, const SDL_Rect& piece);
 
     SDL_Renderer* m_renderer;
     std::size_t m_budget;

@@ -15,7 +15,7 @@ SDL_Texture* TextCache::Get(const std::string& text, int pixelSize, bool bold) {
     }
     TexturePtr texture;
     if (SurfacePtr surface = m_fonts.Render(text, pixelSize, bold)) {
-        texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
+        texture = PictureTexture(m_renderer, surface->w, surface->h, surface->pixels, surface->pitch);
         if (texture) PrepareTexture(texture.get());
     }
     m_entries.push_front({key, std::move(texture)});

@@ -1,8 +1,11 @@
 #include "platform/backend/sdl_render/texture_cache.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "platform/io/log.h"
 
@@ -10,25 +13,63 @@ namespace meadow {
 
 namespace {
 
+// A PNG decoded by libpng straight into the texture's layout (no conversion pass), and whether it
+// is opaque, so it can be copied without blending.
+TexturePtr LoadPng(SDL_Renderer* renderer, const std::filesystem::path& file, bool& opaque) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return nullptr;
+    opaque = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
+    image.format = PNG_FORMAT_BGRA;  // SDL_PIXELFORMAT_ARGB8888 in memory, little end first
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
+    return PictureTexture(renderer, width, height, pixels.data(), width * 4);
+}
+
 // Every picture becomes a 32-bit texture with alpha. Left to itself SDL gives an opaque picture an
 // opaque texture format, which the software renderer's geometry path cannot read (it crashes).
-TexturePtr LoadTexture(SDL_Renderer* renderer, const std::filesystem::path& file) {
+TexturePtr LoadTexture(SDL_Renderer* renderer, const std::filesystem::path& file, bool& opaque) {
+    opaque = false;
+    if (file.extension() == ".png")
+        if (TexturePtr png = LoadPng(renderer, file, opaque)) return png;
     SurfacePtr loaded(IMG_Load(file.c_str()));
     if (!loaded) return nullptr;
     SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!converted) return nullptr;
-    TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, converted->w,
-                                         converted->h));
-    if (texture && SDL_UpdateTexture(texture.get(), nullptr, converted->pixels, converted->pitch) != 0) texture.reset();
-    return texture;
+    return PictureTexture(renderer, converted->w, converted->h, converted->pixels, converted->pitch);
 }
 
 }  // namespace
+
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
+
+TexturePtr PictureTexture(SDL_Renderer* renderer, int width, int height, const void* pixels, int pitch) {
+    // The software renderer's streaming textures are surfaces that can be read (to be stretched).
+    const int access = IsSoftwareRenderer(renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height));
+    if (texture && SDL_UpdateTexture(texture.get(), nullptr, pixels, pitch) != 0) texture.reset();
+    return texture;
+}
 
 void PrepareTexture(SDL_Texture* texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 }
+
+namespace {
+char kOpaque;  // the mark's address is the mark
+}  // namespace
+
+void MarkOpaque(SDL_Texture* texture) { SDL_SetTextureUserData(texture, &kOpaque); }
+
+bool IsOpaque(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) == &kOpaque; }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, AssetLookup assets)
     : m_renderer(renderer), m_assets(std::move(assets)) {}
@@ -43,10 +84,12 @@ SDL_Texture* TextureCache::Picture(DrawSource source, const std::string& name) {
     TexturePtr texture;
     // A name the lookup does not know it reports itself.
     if (auto file = find ? find(name) : std::nullopt) {
-        texture = LoadTexture(m_renderer, *file);
-        if (texture)
+        bool opaque = false;
+        texture = LoadTexture(m_renderer, *file, opaque);
+        if (texture) {
             PrepareTexture(texture.get());
-        else
+            if (opaque) MarkOpaque(texture.get());
+        } else
             log::WarningOnce(std::string(kind) + ":" + name,
                              "cannot load the " + std::string(kind) + " " + name + ": " + IMG_GetError());
     }

@@ -42,7 +42,14 @@ private:
     std::map<std::string, Sized, std::less<>> m_targets;
 };
 
+bool IsSoftwareRenderer(SDL_Renderer* renderer);
+// A texture of these ARGB8888 pixels, to be drawn from (and, with the software renderer, read).
+TexturePtr PictureTexture(SDL_Renderer* renderer, int width, int height, const void* pixels, int pitch);
 // Linear filtering (scaled sprites stay smooth) and alpha blending.
 void PrepareTexture(SDL_Texture* texture);
+// A picture with no transparent pixel: drawn upright and unfaded, it is copied without blending,
+// several times faster in the software renderer.
+void MarkOpaque(SDL_Texture* texture);
+bool IsOpaque(SDL_Texture* texture);
 
 }  // namespace meadow

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/io/log.h"
+#include "platform/io/read_file.h"
 #include "platform/ui/utf8.h"
 
 namespace meadow {
@@ -13,11 +14,17 @@ namespace {
 
 const std::filesystem::path kSystemFontFolder = "/usr/share/fonts/truetype/andika";
 
-FontPtr OpenFont(const std::filesystem::path& file) {
-    if (file.empty()) return nullptr;
-    FontPtr font(TTF_OpenFont(file.c_str(), 32));
-    if (!font) log::WarningOnce("font:" + file.string(), "cannot open the font " + file.string() + ": " + TTF_GetError());
-    return font;
+// The font file's bytes, which every size of it is opened from; empty (logged) when it cannot be read.
+std::string FontBytes(const std::filesystem::path& file) {
+    if (file.empty()) return {};
+    std::string bytes = ReadWholeFile(file).value_or("");
+    FontPtr check(bytes.empty() ? nullptr
+                                : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, 32));
+    if (!check) {
+        log::WarningOnce("font:" + file.string(), "cannot open the font " + file.string() + ": " + TTF_GetError());
+        return {};
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -37,24 +44,36 @@ TtfFonts::TtfFonts(const FontFiles& files) {
         return;
     }
     m_ttfStarted = true;
-    m_regular = OpenFont(files.regular);
-    m_bold = OpenFont(files.bold);
+    m_regular = FontBytes(files.regular);
+    m_bold = FontBytes(files.bold);
 }
 
 TtfFonts::~TtfFonts() {
-    m_regular.reset();
-    m_bold.reset();
+    m_sizes.clear();
     if (m_ttfStarted) TTF_Quit();
 }
 
 TTF_Font* TtfFonts::At(int pixelSize, bool bold) {
-    const bool boldFace = bold && m_bold;
-    TTF_Font* font = boldFace ? m_bold.get() : m_regular.get();
-    if (!font || pixelSize < 1) return nullptr;
-    int& size = boldFace ? m_boldSize : m_regularSize;
-    if (size != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) size = pixelSize;
-    TTF_SetFontStyle(font, bold && !m_bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-    return font;
+    if (m_regular.empty() || pixelSize < 1) return nullptr;
+    ++m_uses;
+    const auto key = std::pair{pixelSize, bold};
+    if (auto it = m_sizes.find(key); it != m_sizes.end()) {
+        it->second.lastUse = m_uses;
+        return it->second.font.get();
+    }
+    // A font of its own for each size: changing a font's size empties its glyph cache.
+    if (m_sizes.size() >= kMostSizes)
+        m_sizes.erase(std::min_element(m_sizes.begin(), m_sizes.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        }));
+    const std::string& bytes = bold && !m_bold.empty() ? m_bold : m_regular;
+    FontPtr font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize));
+    if (!font) return nullptr;
+    // The regular face made bold when there is no bold file.
+    if (bold && m_bold.empty()) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+    TTF_Font* opened = font.get();
+    m_sizes[key] = {std::move(font), m_uses};
+    return opened;
 }
 
 // Lines one under the other, each centred; the same sums for measuring and rendering.

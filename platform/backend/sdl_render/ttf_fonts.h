@@ -3,9 +3,13 @@
 // text. Lines break at '\n' only and are centred on each other; other control characters are
 // left out. Main thread only.
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/backend/sdl_render/sdl_ptr.h"
 #include "platform/core/math.h"
@@ -27,7 +31,7 @@ public:
     TtfFonts(const TtfFonts&) = delete;
     TtfFonts& operator=(const TtfFonts&) = delete;
 
-    bool ok() const { return m_regular != nullptr; }
+    bool ok() const { return !m_regular.empty(); }
 
     // The size in pixels that Render gives the text; {0, 0} for empty text or no font.
     Vec2 Measure(std::string_view text, int pixelSize, bool bold);
@@ -39,12 +43,17 @@ private:
     struct Layout;
     Layout Lay(TTF_Font* font, std::string_view text) const;
 
-    FontPtr m_regular;
-    FontPtr m_bold;  // the regular face made bold when there is no bold file
-    // The size each face is set to: setting a face's size is costly (its hinting program runs and
-    // its glyph cache empties), so it is set only when it changes.
-    int m_regularSize = 0;
-    int m_boldSize = 0;
+    // Sizes kept open at once; each holds its glyphs.
+    static constexpr std::size_t kMostSizes = 8;
+    struct Sized {
+        FontPtr font;
+        std::uint64_t lastUse = 0;
+    };
+
+    std::string m_regular;  // the font files
+    std::string m_bold;     // empty: the regular face made bold
+    std::map<std::pair<int, bool>, Sized> m_sizes;
+    std::uint64_t m_uses = 0;
     bool m_ttfStarted = false;
 };
 

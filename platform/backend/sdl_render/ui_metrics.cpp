@@ -39,9 +39,13 @@ public:
 
     float Measure(std::string_view utf8, float size, bool bold) const override {
         if (!m_fonts.ok()) return m_fallback.Measure(utf8, size, bold);
-        // Measured at a whole pixel size and scaled, as the renderer draws it.
+        // Measured at a whole pixel size and scaled, as the renderer draws it. Labels lay out the
+        // same words again and again (wrapping tries them line by line): each is measured once.
         const int pixels = std::max(1, static_cast<int>(std::lround(size)));
-        return m_fonts.Measure(utf8, pixels, bold).x * (size / static_cast<float>(pixels));
+        if (m_widths.size() > kMostWidths) m_widths.clear();
+        auto [it, fresh] = m_widths.try_emplace({std::string(utf8), pixels * 2 + (bold ? 1 : 0)}, 0.0f);
+        if (fresh) it->second = m_fonts.Measure(utf8, pixels, bold).x;
+        return it->second * (size / static_cast<float>(pixels));
     }
 
     // The height the renderer gives one line, so a label's box holds its text unsquashed.
@@ -54,8 +58,11 @@ public:
     }
 
 private:
+    static constexpr std::size_t kMostWidths = 8192;
+
     mutable TtfFonts m_fonts;
     mutable std::map<int, float> m_lineHeights;
+    mutable std::map<std::pair<std::string, int>, float> m_widths;  // by text and pixel size (and bold)
     ApproximateFontMetrics m_fallback;
 };
 

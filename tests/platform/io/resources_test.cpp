@@ -27,6 +27,7 @@ protected:
         WriteFile(Root() / "Both.txt", "text");
         WriteFile(Root() / "Cards.json.bak", "old");
         WriteFile(m_folder / "secret.txt", "outside");
+        WriteFile(Root() / ".stamps/Sounds/onec/ButtonTap.ogg.stamp", "the asset build's own");
     }
 
     std::filesystem::path Root() const { return m_folder / "assets"; }
@@ -36,6 +37,7 @@ protected:
 
 TEST_F(ResourcesTest, ResolvesAPathWithOrWithoutItsExtension) {
     const Resources resources(Root());
+    EXPECT_FALSE(resources.Resolve(".stamps/Sounds/onec/ButtonTap.ogg"));  // hidden folders are not looked in
     EXPECT_EQ(resources.Resolve("Sounds/onec/ButtonTap"), Root() / "Sounds/onec/ButtonTap.ogg");
     EXPECT_EQ(resources.Resolve("Sounds/onec/ButtonTap.ogg"), Root() / "Sounds/onec/ButtonTap.ogg");
     EXPECT_EQ(resources.Resolve("FX/FX_Prefabs/fx_stars"), Root() / "FX/FX_Prefabs/fx_stars.json");

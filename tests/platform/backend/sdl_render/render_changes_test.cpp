@@ -88,6 +88,8 @@ protected:
         screen.clearColor = {0.1f, 0.1f, 0.2f, 1};
         auto& c = screen.commands;
         c.push_back(Quad(DrawSource::Sprite, "sky", 0, 0, kChangesWidth, kChangesHeight));
+        // Opaque, at its own size: copied without blending, but blended while it fades.
+        c.push_back(Quad(DrawSource::Sprite, "sky", 170, 60, 160, 120, {1, 1, 1, f < 20 ? 1 : 0.6f}));
         c.push_back(ChangesPanel({90, 150}, {70, 50}, {1, 1, 1, 0.9f}));
         // Still, scaled down and up, and tinted.
         c.push_back(Quad(DrawSource::Sprite, "ball", 200, 20, 27, 31));
@@ -123,6 +125,8 @@ protected:
         DrawCommand label = Quad(DrawSource::Text, text, 10, 5, size.x, size.y, {0.9f, 0.9f, 0.1f, 1});
         label.textStyle = {20, f % 20 < 10};
         c.push_back(label);
+        // A veil far bigger than the screen over all of it for a while, as an overlay has.
+        if (f >= 30 && f < 45) c.push_back(Quad(DrawSource::Sprite, "sky", -1800, -1900, 4000, 4000, {0.1f, 0.1f, 0.2f, 0.45f}));
         // A picture of a render target, whose content changes every seventh frame.
         c.push_back(Quad(DrawSource::RenderTarget, "inset", 250, 10, 60, 45));
 

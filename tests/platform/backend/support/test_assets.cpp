@@ -45,12 +45,16 @@ std::filesystem::path TestAssetFolder::AddSprite(const std::string& name, int wi
     const auto file = m_root / "Atlases" / "Test" / (name + ".png");
     std::filesystem::create_directories(file.parent_path());
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    bool opaque = true;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const Rgba c = pixel(x, y);
+            opaque = opaque && c.a == 255;
             auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
             row[x] = SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a);
         }
+    // An opaque picture is saved without alpha, as the asset build saves one.
+    if (opaque) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw std::runtime_error(IMG_GetError());
     return file;
 }

@@ -21,7 +21,8 @@ public:
     const std::filesystem::path& root() const { return m_root; }
     // Atlases/Test/<name>.png, one colour all over.
     std::filesystem::path AddSprite(const std::string& name, int width, int height, Rgba colour);
-    // The same with each pixel's colour given, for pictures with detail (gradients, soft edges).
+    // The same with each pixel's colour given, for pictures with detail (gradients, soft edges);
+    // saved without alpha when every pixel is opaque.
     std::filesystem::path AddSprite(const std::string& name, int width, int height,
                                     const std::function<Rgba(int x, int y)>& pixel);
     // <resourcePath>.wav, a quiet tone of this length.

@@ -1,0 +1,26 @@
+#pragma once
+// A picture stretched to another size, bilinear over alpha-weighted colour (no dark fringes round
+// soft edges), halved first by averaging while it is more than twice the size (a strong shrink
+// keeps its detail smooth). Any window of the result can be made alone, pixel for pixel what the
+// whole would hold there: a quad bigger than the screen is stretched only where it shows.
+
+#include <cstdint>
+#include <vector>
+
+namespace meadow {
+
+struct PixelsView {
+    const std::uint32_t* pixels = nullptr;  // ARGB8888, rows from the top
+    int width = 0, height = 0;
+    int pitch = 0;  // pixels a row
+};
+
+struct Window {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The window `part` of `source` stretched to width x height, into `out` (part.width x part.height,
+// `outPitch` pixels a row).
+void Stretch(const PixelsView& source, int width, int height, const Window& part, std::uint32_t* out, int outPitch);
+
+}  // namespace meadow

@@ -1,0 +1,20 @@
+#pragma once
+// A picture drawn onto a turned (or mirrored) quad, sampled bilinear over alpha-weighted colour,
+// its edges smoothed over a pixel: the picture of the quad's bounding box, to be copied as it is.
+// SDL's software renderer turns a picture through three temporary pictures on every draw, and a
+// drawing of the changed parts draws a quad once for each part it meets.
+
+#include <cstdint>
+
+#include "platform/backend/sdl_render/stretch.h"
+#include "platform/core/math.h"
+
+namespace meadow {
+
+// `corners` in the collector's order (bottom left, top left, top right, bottom right), in pixels
+// of `out` (width x height, `outPitch` pixels a row); `uvs` where each corner is in `source`
+// (0..1 across it).
+void Turn(const PixelsView& source, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], std::uint32_t* out, int width,
+          int height, int outPitch);
+
+}  // namespace meadow
