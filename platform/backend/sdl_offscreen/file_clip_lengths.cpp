@@ -47,12 +47,12 @@ std::optional<double> VorbisLength(OggVorbis_File& file, bool opened) {
 }
 
 std::optional<double> WavLength(SDL_RWops* rw) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &samples, &bytes)) return std::nullopt;
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &samples, &bytes)) return std::nullopt;
     SDL_FreeWAV(samples);
-    const double perSecond = static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    const double perSecond = static_cast<double>(wav.freq) * wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
     if (perSecond <= 0) return std::nullopt;
     return bytes / perSecond;
 }
