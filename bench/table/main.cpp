@@ -4,7 +4,7 @@
 // its busiest moment (one core), their memory, their CPU when left alone, the scene changes of the
 // menu buttons; and the asset build from scratch on two cores.
 //
-//   meadow_bench_table [--quick] [--no-assets]      the table
+//   meadow_bench_table [--quick] [--no-assets] [--only TABLE]   the table (or one of its parts)
 //   meadow_bench_table --soak SECONDS               memory over a long auto-play, sampled each minute
 
 #include <algorithm>
@@ -47,6 +47,7 @@ struct Settings {
     double idle = 20;        // seconds of idle CPU
     bool assets = true;
     double soak = 0;
+    std::string only;  // one table: program, screens, changes, idle, assets
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -323,10 +324,10 @@ void FrameTable(Session& s, const std::map<std::string, double>& bareFrame) {
               << Fixed(bareFrame.at("software"), 2) << " ms (software), " << Fixed(bareFrame.at("accelerated"), 2)
               << " ms (accelerated).\n\n";
     Table t({"suite", "scene", "moment", "frames", "software p95 / max", "x bare", "accelerated p95 / max",
-             "peak RSS, software (MB)", "goal: <= 4 ms, <= 40 MB"});
+             "peak RSS, software (MB)", "<= 4 ms", "<= 40 MB"});
     for (const auto& [suite, scene] : SuiteScenes(false)) {
         if (!Built(suite, scene)) {
-            t.Add({suite, scene, "not built yet", "", "", "", "", "", ""});
+            t.Add({suite, scene, "not built yet", "", "", "", "", "", "", ""});
             continue;
         }
         std::vector<SceneMoment> moments;
@@ -347,8 +348,8 @@ void FrameTable(Session& s, const std::map<std::string, double>& bareFrame) {
             const SceneRun& sw = runs["software"];
             const double p95 = Percentile(sw.frames, 0.95);
             t.Add({suite, scene, what, std::to_string(sw.frames.size()), cell(sw), Ratio(p95, bareFrame.at("software")),
-                   cell(runs["accelerated"]), Fixed(sw.peakRssMb, 1),
-                   sw.error.empty() ? Verdict(p95 <= 4 && sw.peakRssMb <= 40) : ""});
+                   cell(runs["accelerated"]), Fixed(sw.peakRssMb, 1), sw.error.empty() ? Verdict(p95 <= 4) : "",
+                   sw.error.empty() ? Verdict(sw.peakRssMb <= 40) : ""});
         }
     }
     t.Print();
@@ -460,10 +461,13 @@ int Main(int argc, char** argv) {
             s.settings.idle = 5;
         } else if (a == "--no-assets") {
             s.settings.assets = false;
+        } else if (a == "--only" && i + 1 < argc) {
+            s.settings.only = argv[++i];
         } else if (a == "--soak" && i + 1 < argc) {
             s.settings.soak = std::atof(argv[++i]);
         } else {
-            std::cerr << "usage: meadow_bench_table [--quick] [--no-assets] | --soak SECONDS\n";
+            std::cerr << "usage: meadow_bench_table [--quick] [--no-assets] [--only program|screens|changes|idle|assets]"
+                         " | --soak SECONDS\n";
             return 2;
         }
     }
@@ -491,13 +495,14 @@ int Main(int argc, char** argv) {
         Child probe;
         StartSceneRun(probe, "letters", "auto", "advance 0.1\n", {}, {}, s);
         std::cout << "Left to choose, the game draws with " << ReadSceneRun(probe, seconds(60)).renderer << ".\n\n";
+        auto wanted = [&](const char* table) { return s.settings.only.empty() || s.settings.only == table; };
         std::map<std::string, double> bareFrame;
         for (const std::string& r : kRenderers) bareFrame[r] = BareFrameMs(r, s);
-        ProgramTable(s);
-        FrameTable(s, bareFrame);
-        SceneChangeTable(s);
-        IdleTable(s);
-        if (s.settings.assets) AssetTable(s);
+        if (wanted("program")) ProgramTable(s);
+        if (wanted("screens")) FrameTable(s, bareFrame);
+        if (wanted("changes")) SceneChangeTable(s);
+        if (wanted("idle")) IdleTable(s);
+        if (s.settings.assets && wanted("assets")) AssetTable(s);
         std::cout << "What the programs printed on stderr: " << s.errors.string() << "\n";
     }
     std::error_code error;

@@ -39,8 +39,6 @@ bool IsQuadPattern(const DrawCommand& c) {
     return true;
 }
 
-// Upright and not mirrored: within a hundredth of a degree.
-constexpr double kUpright = 0.01;
 // A turned quad bigger than this (a screen and a half at 720p) is left to SDL.
 constexpr double kMostTurnedPixels = 1.5 * 1280 * 720;
 
@@ -53,7 +51,58 @@ struct Copy {
     SDL_Rect visible;
 };
 
+// An upright quad, mirrored or not, at whole pixels (the edges rounded, so a picture that moves
+// keeps its size), copied at its own size; false when the quad is turned.
+bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
+    const Vec2 p0 = v[0].position + offset, p1 = v[1].position + offset, p2 = v[2].position + offset;
+    const Vec2 p3 = v[3].position + offset;
+    if (std::abs(p0.x - p1.x) > kTolerance || std::abs(p3.x - p2.x) > kTolerance ||
+        std::abs(p0.y - p3.y) > kTolerance || std::abs(p1.y - p2.y) > kTolerance)
+        return false;
+    const int left = static_cast<int>(std::lround(std::min(p0.x, p3.x)));
+    const int top = static_cast<int>(std::lround(std::min(p0.y, p1.y)));
+    const SDL_Rect at{left, top, static_cast<int>(std::lround(std::max(p0.x, p3.x))) - left,
+                      static_cast<int>(std::lround(std::max(p0.y, p1.y))) - top};
+    // Only where it can show (a veil is far bigger than any screen).
+    SDL_Rect shown{};
+    if (at.w <= 0 || at.h <= 0 || !SDL_IntersectRect(&at, &to.visible, &shown)) return true;
+    // Which way the picture runs across the rectangle.
+    const float uLeft = p0.x <= p3.x ? v[0].uv.x : v[3].uv.x, uRight = p0.x <= p3.x ? v[3].uv.x : v[0].uv.x;
+    const float vTop = p1.y <= p0.y ? v[1].uv.y : v[0].uv.y, vBottom = p1.y <= p0.y ? v[0].uv.y : v[1].uv.y;
+    const bool mirrorX = uLeft > uRight, mirrorY = vTop > vBottom;
+    const float u0 = std::min(uLeft, uRight), u1 = std::max(uLeft, uRight);
+    const float w0 = std::min(vTop, vBottom), w1 = std::max(vTop, vBottom);
+    const int sx = static_cast<int>(std::lround(u0 * to.texWidth)), sy = static_cast<int>(std::lround(w0 * to.texHeight));
+    const SDL_Rect piece{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * to.texWidth)) - sx),
+                         std::max(1, static_cast<int>(std::lround(w1 * to.texHeight)) - sy)};
+    SDL_Texture* drawn = to.texture;
+    const SDL_Rect* from = &piece;
+    SDL_Rect destination = at;
+    if (at.w != piece.w || at.h != piece.h || mirrorX || mirrorY) {
+        const SDL_Rect part{shown.x - at.x, shown.y - at.y, shown.w, shown.h};
+        SDL_Texture* fitted = to.scaled->Stretched(*to.picture, to.texture, piece, at.w, at.h, part, mirrorX, mirrorY);
+        if (!fitted) return false;
+        drawn = fitted;
+        from = nullptr;
+        destination = shown;
+    }
+    const Uint8 alpha = Channel(v[0].color.a);
+    SDL_SetTextureColorMod(drawn, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
+    SDL_SetTextureAlphaMod(drawn, alpha);
+    // Nothing shows through an opaque picture: a plain copy, no blending.
+    const bool cover = alpha == 255 && IsOpaque(to.texture);
+    if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(to.renderer, drawn, from, &destination);
+    if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
+    if (drawn != to.texture) {
+        SDL_SetTextureColorMod(drawn, 255, 255, 255);
+        SDL_SetTextureAlphaMod(drawn, 255);
+    }
+    return true;
+}
+
 void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
+    if (to.scaled && CopyUpright(to, v, offset)) return;
     SDL_Texture* texture = to.texture;
     const int texWidth = to.texWidth, texHeight = to.texHeight;
     const Vec2 p0 = v[0].position + offset, p1 = v[1].position + offset, p2 = v[2].position + offset;
@@ -81,39 +130,6 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
     const Vec2 centre = (p0 + p2) * 0.5f;
     const SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
     const double angle = std::atan2(bottom.y, bottom.x) * 180.0 / 3.14159265358979;
-    if (to.scaled && flip == SDL_FLIP_NONE && std::abs(angle) < kUpright) {
-        // Whole pixels: the edges rounded, so a picture that moves keeps its size.
-        const int left = static_cast<int>(std::lround(target.x)), top = static_cast<int>(std::lround(target.y));
-        const SDL_Rect at{left, top, static_cast<int>(std::lround(target.x + target.w)) - left,
-                          static_cast<int>(std::lround(target.y + target.h)) - top};
-        // Only where it can show (a veil is far bigger than any screen).
-        SDL_Rect shown{};
-        if (at.w <= 0 || at.h <= 0 || !SDL_IntersectRect(&at, &to.visible, &shown)) return;
-        SDL_Texture* drawn = texture;
-        const SDL_Rect* piece = &source;
-        SDL_Rect destination = at;
-        if (at.w != source.w || at.h != source.h) {
-            const SDL_Rect part{shown.x - at.x, shown.y - at.y, shown.w, shown.h};
-            if (SDL_Texture* fitted = to.scaled->Stretched(*to.picture, texture, source, at.w, at.h, part)) {
-                drawn = fitted;
-                piece = nullptr;
-                destination = shown;
-            }
-        }
-        const Uint8 alpha = Channel(v[0].color.a);
-        SDL_SetTextureColorMod(drawn, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
-        SDL_SetTextureAlphaMod(drawn, alpha);
-        // Nothing shows through an opaque picture: a plain copy, no blending.
-        const bool cover = alpha == 255 && IsOpaque(texture);
-        if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(to.renderer, drawn, piece, &destination);
-        if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
-        if (drawn != texture) {
-            SDL_SetTextureColorMod(drawn, 255, 255, 255);
-            SDL_SetTextureAlphaMod(drawn, 255);
-        }
-        return;
-    }
     if (to.scaled && static_cast<double>(width) * height <= kMostTurnedPixels) {
         const Vec2 corners[4] = {p0, p1, p2, p3};
         const Vec2 uvs[4] = {v[0].uv, v[1].uv, v[2].uv, v[3].uv};
