@@ -27,7 +27,19 @@ SDL_Rect Pixels(float x, float y, float width, float height) {
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, AssetLookup assets, TtfFonts& fonts)
     : m_renderer(renderer), m_textures(renderer, std::move(assets)), m_text(renderer, fonts) {
     // A GPU scales pictures as it draws them, at no cost.
-    if (IsSoftwareRenderer(renderer)) m_scaled.emplace(renderer);
+    if (IsSoftwareRenderer(renderer)) {
+        // As much as the screen itself holds (a veil over it is one picture that big), and at least 4 MB.
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        m_scaled.emplace(renderer, std::max<std::size_t>(4u << 20, static_cast<std::size_t>(width) * height * 4));
+    }
+}
+
+void FrameRenderer::ReleasePictures() {
+    m_textures.ReleasePictures();
+    m_text.Clear();
+    if (m_scaled) m_scaled->Clear();
+    m_damage.Forget();
 }
 
 void FrameRenderer::RenderTarget(const DrawList& list) {
@@ -142,7 +154,7 @@ bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect
     SDL_RenderSetClipRect(m_renderer, &clip);
     const PictureKey picture{command.source, &command.name, command.textStyle,
                              command.source == DrawSource::RenderTarget ? m_textures.TargetVersion(command.name) : 0};
-    if (DrawAsQuadCopies(m_renderer, texture, command, offset, m_scaled ? &*m_scaled : nullptr, picture, visible))
+    if (DrawAsQuadCopies(m_renderer, texture, command, offset, m_scaled ? &*m_scaled : nullptr, picture, visible, clip))
         return true;
 
     m_vertices.clear();

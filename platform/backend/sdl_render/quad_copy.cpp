@@ -49,6 +49,7 @@ struct Copy {
     ScaledPictures* scaled;
     const PictureKey* picture;
     SDL_Rect visible;
+    SDL_Rect clip;  // what this draw may touch: `visible` and the part being drawn again
 };
 
 // An upright quad, mirrored or not, at whole pixels (the edges rounded, so a picture that moves
@@ -79,12 +80,21 @@ bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
     const SDL_Rect* from = &piece;
     SDL_Rect destination = at;
     if (at.w != piece.w || at.h != piece.h || mirrorX || mirrorY) {
+        // Unclipped, SDL's scaled copy is what the stretched picture gives: a size seen for the
+        // first time (a picture growing) is drawn so, and kept only when it is drawn again.
+        SDL_Rect inside{};
+        const bool unclipped = !mirrorX && !mirrorY && SDL_IntersectRect(&at, &to.clip, &inside) &&
+                               inside.w == at.w && inside.h == at.h;
         const SDL_Rect part{shown.x - at.x, shown.y - at.y, shown.w, shown.h};
-        SDL_Texture* fitted = to.scaled->Stretched(*to.picture, to.texture, piece, at.w, at.h, part, mirrorX, mirrorY);
-        if (!fitted) return false;
-        drawn = fitted;
-        from = nullptr;
-        destination = shown;
+        SDL_Texture* fitted =
+            to.scaled->Stretched(*to.picture, to.texture, piece, at.w, at.h, part, mirrorX, mirrorY, unclipped);
+        if (fitted) {
+            drawn = fitted;
+            from = nullptr;
+            destination = shown;
+        } else if (!unclipped) {
+            return false;
+        }
     }
     const Uint8 alpha = Channel(v[0].color.a);
     SDL_SetTextureColorMod(drawn, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
@@ -151,11 +161,11 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
 }  // namespace
 
 bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
-                      ScaledPictures* scaled, const PictureKey& picture, const SDL_Rect& visible) {
+                      ScaledPictures* scaled, const PictureKey& picture, const SDL_Rect& visible, const SDL_Rect& clip) {
     if (!texture || !IsQuadPattern(command)) return false;
     int texWidth = 0, texHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &texWidth, &texHeight) != 0) return false;
-    const Copy copy{renderer, texture, texWidth, texHeight, picture.name ? scaled : nullptr, &picture, visible};
+    const Copy copy{renderer, texture, texWidth, texHeight, picture.name ? scaled : nullptr, &picture, visible, clip};
     for (size_t f = 0; f < command.vertices.size(); f += 4) CopyQuad(copy, &command.vertices[f], offset);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);

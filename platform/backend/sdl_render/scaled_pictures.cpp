@@ -118,10 +118,16 @@ PixelsView ScaledPictures::Halved(const Key& key, const PixelsView& view, float 
 }
 
 SDL_Texture* ScaledPictures::Stretched(const PictureKey& picture, SDL_Texture* texture, const SDL_Rect& piece,
-                                       int width, int height, const SDL_Rect& part, bool mirrorX, bool mirrorY) {
+                                       int width, int height, const SDL_Rect& part, bool mirrorX, bool mirrorY,
+                                       bool onlyIfSeen) {
     if (!picture.name || width <= 0 || height <= 0 || part.w <= 0 || part.h <= 0) return nullptr;
     Key key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
             {piece.x, piece.y, piece.w, piece.h, width, height, part.x, part.y, part.w, part.h, mirrorX, mirrorY}};
+    if (onlyIfSeen && !m_entries.count(key)) {
+        auto [seen, fresh] = m_seen.try_emplace(key, m_frame);
+        if (fresh || seen->second == m_frame) return nullptr;
+        m_seen.erase(seen);
+    }
     // A picture that shows whole SDL stretches, into a target (its own stretch is several times
     // faster than ours); a part of one (bigger than the screen, past its edge) we stretch, which
     // only a picture of the software renderer's own can be.
@@ -217,6 +223,8 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
 
 void ScaledPictures::EndFrame() {
     ++m_frame;
+    // What was asked for once and not again by the next frame changes size as it goes.
+    for (auto it = m_seen.begin(); it != m_seen.end();) it = it->second + 1 < m_frame ? m_seen.erase(it) : std::next(it);
     if (m_bytes <= m_budget) return;
     struct Aged {
         std::uint64_t drawn;
@@ -246,24 +254,11 @@ void ScaledPictures::EndFrame() {
     }
 }
 
-void ScaledPictures::ReleaseUnused() {
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (it->second.lastDrawn <= m_releasedAt) {
-            m_bytes -= it->second.bytes;
-            it = m_entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = m_halves.begin(); it != m_halves.end();) {
-        if (it->second.lastDrawn <= m_releasedAt) {
-            m_bytes -= it->second.bytes;
-            it = m_halves.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    m_releasedAt = m_frame;
+void ScaledPictures::Clear() {
+    m_entries.clear();
+    m_halves.clear();
+    m_seen.clear();
+    m_bytes = 0;
 }
 
 }  // namespace meadow

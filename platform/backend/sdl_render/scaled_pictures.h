@@ -35,9 +35,11 @@ public:
 
     // The window `part` (pixels of the drawn size) of `piece` of `texture`, the picture `key`
     // names, stretched to width x height and mirrored as asked; nullptr when it cannot be made.
-    // Its blend mode is the source's; its colour and alpha are the caller's.
+    // Its blend mode is the source's; its colour and alpha are the caller's. `onlyIfSeen`: made
+    // only when the same was asked for in an earlier frame (nullptr the first time: the caller
+    // draws it itself), so a picture changing size every frame is not kept in every size.
     SDL_Texture* Stretched(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width, int height,
-                           const SDL_Rect& part, bool mirrorX = false, bool mirrorY = false);
+                           const SDL_Rect& part, bool mirrorX = false, bool mirrorY = false, bool onlyIfSeen = false);
     // `texture` on the quad of these `corners` (the collector's order, pixels of the viewport)
     // with these `uvs`, as the picture of its bounding box, which `at` is set to; nullptr when it
     // cannot be made (a render target, which cannot be read).
@@ -45,8 +47,8 @@ public:
                         SDL_Rect& at);
     // Lets go of the least recently drawn beyond the budget.
     void EndFrame();
-    // Lets go of every picture not drawn since the last call.
-    void ReleaseUnused();
+    // Lets go of everything.
+    void Clear();
     std::size_t bytes() const { return m_bytes; }
 
 private:
@@ -83,7 +85,6 @@ private:
     std::size_t m_budget;
     std::size_t m_bytes = 0;
     std::uint64_t m_frame = 1;
-    std::uint64_t m_releasedAt = 0;
     std::map<Key, Entry> m_entries;
     struct Halves {
         std::vector<OwnedPixels> levels;
@@ -91,6 +92,7 @@ private:
         std::size_t bytes = 0;
     };
     std::map<Key, Halves> m_halves;
+    std::map<Key, std::uint64_t> m_seen;  // asked for without being made, and when
 };
 
 }  // namespace meadow

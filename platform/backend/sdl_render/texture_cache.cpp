@@ -21,12 +21,27 @@ TexturePtr LoadPng(SDL_Renderer* renderer, const std::filesystem::path& file, bo
     if (!png_image_begin_read_from_file(&image, file.c_str())) return nullptr;
     opaque = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
     image.format = PNG_FORMAT_BGRA;  // SDL_PIXELFORMAT_ARGB8888 in memory, little end first
+    const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
+    // The software renderer's picture is decoded into as it is: no second copy of a background.
+    if (IsSoftwareRenderer(renderer)) {
+        TexturePtr texture(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
+            png_image_free(&image);
+            return nullptr;
+        }
+        const bool read = png_image_finish_read(&image, nullptr, pixels, pitch, nullptr) != 0;
+        SDL_UnlockTexture(texture.get());
+        if (!read) texture.reset();
+        return texture;
+    }
     std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
         png_image_free(&image);
         return nullptr;
     }
-    const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
     return PictureTexture(renderer, width, height, pixels.data(), width * 4);
 }
 
@@ -117,6 +132,11 @@ SDL_Texture* TextureCache::Target(const std::string& name, Vec2 size) {
 std::uint64_t TextureCache::TargetVersion(const std::string& name) const {
     const auto it = m_targets.find(name);
     return it == m_targets.end() ? 0 : it->second.version;
+}
+
+void TextureCache::ReleasePictures() {
+    m_sprites.clear();
+    m_textures.clear();
 }
 
 SDL_Texture* TextureCache::ExistingTarget(const std::string& name) {

@@ -27,6 +27,8 @@ public:
     std::uint64_t TargetVersion(const std::string& name) const;
     // A target drawn before; nullptr (logged once) when no camera has drawn it.
     SDL_Texture* ExistingTarget(const std::string& name);
+    // Lets go of every picture (not the render targets): they load again when next drawn.
+    void ReleasePictures();
 
 private:
     struct Sized {

@@ -17,17 +17,17 @@ std::uint32_t Sample(const PixelsView& source, float sx, float sy, float coverag
     const std::uint32_t q[4] = {top[x0], top[x1], bottom[x0], bottom[x1]};
     if (((q[0] | q[1] | q[2] | q[3]) >> 24) == 0) return 0;
     const float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
+    if (((q[0] & q[1] & q[2] & q[3]) >> 24) == 0xff) {
+        // Opaque all round, as most of a picture is: the colours as they are, in 256ths.
+        const auto wx = static_cast<std::uint32_t>(fx * 256), wy = static_cast<std::uint32_t>(fy * 256);
+        const std::uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
+        std::uint32_t r = 32768, g = 32768, b = 32768;
+        for (int k = 0; k < 4; ++k)
+            r += w[k] * ((q[k] >> 16) & 0xff), g += w[k] * ((q[k] >> 8) & 0xff), b += w[k] * (q[k] & 0xff);
+        return Round(255 * coverage) << 24 | (r >> 16) << 16 | (g >> 16) << 8 | (b >> 16);
+    }
     const float weight[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
     float r = 0, g = 0, b = 0;
-    if (((q[0] & q[1] & q[2] & q[3]) >> 24) == 0xff) {
-        // Opaque all round, as most of a picture is: the colours as they are.
-        for (int k = 0; k < 4; ++k) {
-            r += weight[k] * static_cast<float>((q[k] >> 16) & 0xff);
-            g += weight[k] * static_cast<float>((q[k] >> 8) & 0xff);
-            b += weight[k] * static_cast<float>(q[k] & 0xff);
-        }
-        return Round(255 * coverage) << 24 | Round(r) << 16 | Round(g) << 8 | Round(b);
-    }
     float a = 0;
     for (int k = 0; k < 4; ++k) {
         const float alpha = static_cast<float>(q[k] >> 24) * weight[k];
@@ -80,13 +80,16 @@ void Turn(const PixelsView& source, const Vec2 (&corners)[4], const Vec2 (&uvs)[
         };
         narrow(s0, dsx, -sMargin, 1 + sMargin);
         narrow(t0, dtx, -tMargin, 1 + tMargin);
-        for (int x = std::max(0, static_cast<int>(from)); x < std::min(width, static_cast<int>(to)); ++x) {
-            const float s = s0 + dsx * static_cast<float>(x), t = t0 + dtx * static_cast<float>(x);
+        const int first = std::max(0, static_cast<int>(from)), last = std::min(width, static_cast<int>(to));
+        // The source position moves by a constant step too.
+        const float su = uvAcross.x * w, tu = uvDown.x * w, sv = uvAcross.y * h, tv = uvDown.y * h;
+        const float dux = dsx * su + dtx * tu, dvx = dsx * sv + dtx * tv;
+        float s = s0 + dsx * static_cast<float>(first), t = t0 + dtx * static_cast<float>(first);
+        float u = uvOrigin.x * w - 0.5f + s * su + t * tu, v = uvOrigin.y * h - 0.5f + s * sv + t * tv;
+        for (int x = first; x < last; ++x, s += dsx, t += dtx, u += dux, v += dvx) {
             const float edge = std::min(std::min(s, 1 - s) * acrossPixels, std::min(t, 1 - t) * downPixels) + 0.5f;
             if (edge <= 0) continue;
-            const float u = uvOrigin.x + s * uvAcross.x + t * uvDown.x, v = uvOrigin.y + s * uvAcross.y + t * uvDown.y;
-            line[x] = Sample(source, std::clamp(u * w - 0.5f, 0.0f, w - 1), std::clamp(v * h - 0.5f, 0.0f, h - 1),
-                             std::min(1.0f, edge));
+            line[x] = Sample(source, std::clamp(u, 0.0f, w - 1), std::clamp(v, 0.0f, h - 1), std::min(1.0f, edge));
         }
     }
 }
