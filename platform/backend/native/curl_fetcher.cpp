@@ -26,8 +26,12 @@ void InitialiseCurlOnce() {
 }  // namespace
 
 CurlFetcher::CurlFetcher(MainThreadQueue& queue) : m_queue(queue) {
-    InitialiseCurlOnce();
-    m_worker = std::thread([this] { Work(); });
+    // libcurl (and the TLS library under it) starts on the worker, off the way to the first frame;
+    // nothing else here calls it.
+    m_worker = std::thread([this] {
+        InitialiseCurlOnce();
+        Work();
+    });
 }
 
 CurlFetcher::~CurlFetcher() {

@@ -122,8 +122,16 @@ private:
 
 namespace {
 
-// The pictures of the scene that went leave free pages in the heap, which glibc keeps for itself
-// (it maps a big allocation on its own only until the first is freed): they go back to the system.
+// Pictures are big allocations that come and go with the scenes. Left to itself glibc raises the
+// size it maps on its own after the first is freed, and later ones stay in the heap, which does
+// not shrink: each is mapped on its own, and given back when it goes.
+void KeepPicturesOutOfTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+// What the scene that went left in the heap goes back to the system.
 void GiveBackFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -133,6 +141,7 @@ void GiveBackFreedMemory() {
 }  // namespace
 
 bool WindowLoop::Open() {
+    KeepPicturesOutOfTheHeap();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::Error(std::string("no video: ") + SDL_GetError());
         return false;
