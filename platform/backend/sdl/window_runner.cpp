@@ -1,6 +1,5 @@
 #include "platform/backend/sdl/window_runner.h"
 
-#include <SDL_image.h>
 #include <SDL_opengl.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -18,6 +17,7 @@
 #include "platform/backend/sdl/sdl_audio_device.h"
 #include "platform/audio/deferred_audio_device.h"
 #include "platform/backend/sdl_offscreen/file_clip_lengths.h"
+#include "platform/backend/sdl_offscreen/png_image.h"
 #include "platform/backend/sdl_render/frame_renderer.h"
 #include "platform/backend/sdl_render/ui_metrics.h"
 #include "platform/io/log.h"
@@ -411,10 +411,8 @@ bool WindowLoop::SaveScreenshot(const std::filesystem::path& png) {
     if (!pixels || SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
                                         pixels->pitch) != 0)
         log::Warning(std::string("cannot read the window's pixels: ") + SDL_GetError());
-    else if (IMG_SavePNG(pixels.get(), png.c_str()) != 0)
-        log::Warning("cannot save " + png.string() + ": " + IMG_GetError());
     else
-        saved = true;
+        saved = SavePng(pixels.get(), png);
     if (m_software)
         Present();
     else

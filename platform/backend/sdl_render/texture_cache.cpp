@@ -1,6 +1,5 @@
 #include "platform/backend/sdl_render/texture_cache.h"
 
-#include <SDL_image.h>
 #include <png.h>
 
 #include <algorithm>
@@ -45,17 +44,10 @@ TexturePtr LoadPng(SDL_Renderer* renderer, const std::filesystem::path& file, bo
     return PictureTexture(renderer, width, height, pixels.data(), width * 4);
 }
 
-// Every picture becomes a 32-bit texture with alpha. Left to itself SDL gives an opaque picture an
-// opaque texture format, which the software renderer's geometry path cannot read (it crashes).
+// Every picture is a PNG (the asset build makes nothing else), a 32-bit texture with alpha.
 TexturePtr LoadTexture(SDL_Renderer* renderer, const std::filesystem::path& file, bool& opaque) {
     opaque = false;
-    if (file.extension() == ".png")
-        if (TexturePtr png = LoadPng(renderer, file, opaque)) return png;
-    SurfacePtr loaded(IMG_Load(file.c_str()));
-    if (!loaded) return nullptr;
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!converted) return nullptr;
-    return PictureTexture(renderer, converted->w, converted->h, converted->pixels, converted->pitch);
+    return LoadPng(renderer, file, opaque);
 }
 
 }  // namespace
@@ -106,7 +98,7 @@ SDL_Texture* TextureCache::Picture(DrawSource source, const std::string& name) {
             if (opaque) MarkOpaque(texture.get());
         } else
             log::WarningOnce(std::string(kind) + ":" + name,
-                             "cannot load the " + std::string(kind) + " " + name + ": " + IMG_GetError());
+                             "cannot load the " + std::string(kind) + " " + name + " (not a PNG?)");
     }
     return cache.emplace(name, std::move(texture)).first->second.get();
 }
