@@ -61,9 +61,19 @@ void FrameRenderer::RenderScreen(const std::vector<DrawList>& lists, const SDL_R
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
+void FrameRenderer::Preload(const std::vector<DrawList>& lists) {
+    std::vector<std::pair<DrawSource, const std::string*>> pictures;
+    for (const DrawList& list : lists)
+        for (const DrawCommand& command : list.commands)
+            if (command.source == DrawSource::Sprite || command.source == DrawSource::Texture)
+                pictures.push_back({command.source, &command.name});
+    m_textures.Preload(pictures);
+}
+
 void FrameRenderer::Render(const std::vector<DrawList>& lists, const SDL_Rect& gameArea) {
     m_drawn = 0;
     m_damage.Forget();
+    Preload(lists);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     for (const DrawList& list : lists)
         if (!list.target.empty()) RenderTarget(list);
@@ -82,6 +92,8 @@ const DrawnArea& FrameRenderer::RenderChanges(std::vector<DrawList> lists, const
     const std::vector<DrawList>& current = m_damage.lists();
     m_drawn = 0;
     m_drawnArea = {};
+    // A new scene's first frame: its pictures decoded side by side.
+    if (changes.everything) Preload(current);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     for (std::size_t i = 0; i < current.size(); ++i)
         if (changes.drawTarget[i]) RenderTarget(current[i]);

@@ -51,6 +51,8 @@ public:
     std::size_t drawnLastFrame() const { return m_drawn; }
 
 private:
+    // Every picture the lists draw that is not loaded yet, decoded side by side.
+    void Preload(const std::vector<DrawList>& lists);
     void RenderTarget(const DrawList& list);
     void RenderScreen(const std::vector<DrawList>& lists, const SDL_Rect& gameArea);
     // Within `area` (game area pixels) when given, drawing only the commands whose `bounds` meet it.
