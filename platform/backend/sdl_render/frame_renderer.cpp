@@ -168,6 +168,7 @@ bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect
                              command.source == DrawSource::RenderTarget ? m_textures.TargetVersion(command.name) : 0};
     if (DrawAsQuadCopies(m_renderer, texture, command, offset, m_scaled ? &*m_scaled : nullptr, picture, visible, clip))
         return true;
+    if (FillAsRectangle(m_renderer, command, offset)) return true;
 
     m_vertices.clear();
     for (const DrawVertex& v : command.vertices)

@@ -172,4 +172,25 @@ bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCo
     return true;
 }
 
+bool FillAsRectangle(SDL_Renderer* renderer, const DrawCommand& command, Vec2 offset) {
+    if (command.source != DrawSource::Color || !IsQuadPattern(command) || command.vertices.size() != 4) return false;
+    const DrawVertex* v = command.vertices.data();
+    const Vec2 p0 = v[0].position + offset, p1 = v[1].position + offset, p2 = v[2].position + offset;
+    const Vec2 p3 = v[3].position + offset;
+    if (std::abs(p0.x - p1.x) > kTolerance || std::abs(p3.x - p2.x) > kTolerance ||
+        std::abs(p0.y - p3.y) > kTolerance || std::abs(p1.y - p2.y) > kTolerance)
+        return false;
+    // Whole pixels, the edges rounded, as pictures are copied.
+    const int left = static_cast<int>(std::lround(std::min(p0.x, p3.x)));
+    const int top = static_cast<int>(std::lround(std::min(p0.y, p1.y)));
+    const SDL_Rect at{left, top, static_cast<int>(std::lround(std::max(p0.x, p3.x))) - left,
+                      static_cast<int>(std::lround(std::max(p0.y, p1.y))) - top};
+    if (at.w > 0 && at.h > 0) {
+        SDL_SetRenderDrawColor(renderer, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b),
+                               Channel(v[0].color.a));
+        SDL_RenderFillRect(renderer, &at);
+    }
+    return true;
+}
+
 }  // namespace meadow

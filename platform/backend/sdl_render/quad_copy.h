@@ -25,4 +25,9 @@ bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCo
                       ScaledPictures* scaled = nullptr, const PictureKey& picture = {}, const SDL_Rect& visible = {},
                       const SDL_Rect& clip = {});
 
+// Fills the command as a rectangle when it is one upright quad of one colour, untextured (a veil,
+// a plain panel): the software renderer's fill, not its triangles. False, having drawn nothing,
+// otherwise.
+bool FillAsRectangle(SDL_Renderer* renderer, const DrawCommand& command, Vec2 offset);
+
 }  // namespace meadow
