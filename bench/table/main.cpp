@@ -4,7 +4,7 @@
 // its busiest moment (one core), their memory, their CPU when left alone, the scene changes of the
 // menu buttons; and the asset build from scratch on two cores.
 //
-//   meadow_bench_table [--quick] [--no-assets]      the table
+//   meadow_bench_table [--quick] [--no-assets] [--only TABLE]   the table (or one of its parts)
 //   meadow_bench_table --soak SECONDS               memory over a long auto-play, sampled each minute
 
 #include <algorithm>
@@ -43,10 +43,12 @@ const std::vector<std::string> kRenderers{"software", "accelerated"};
 
 struct Settings {
     int paintRuns = 5;       // first paints measured, after one to warm the caches
+    int frameRuns = 3;       // runs of each moment with the software renderer
     double settle = 5;       // seconds a program is left before its idle CPU is measured
     double idle = 20;        // seconds of idle CPU
     bool assets = true;
     double soak = 0;
+    std::string only;  // one table: program, screens, changes, idle, assets
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -89,8 +91,9 @@ double Percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
 }
 
-std::vector<std::string> GameArgs(const std::string& renderer, Session& s) {
-    return {MEADOW_GAME_BINARY, "--renderer", renderer, "--data-dir", s.Fresh("data").string()};
+// The game on a data folder of its own: a fresh one (its very first launch) unless one is given.
+std::vector<std::string> GameArgs(const std::string& renderer, Session& s, const fs::path& data = {}) {
+    return {MEADOW_GAME_BINARY, "--renderer", renderer, "--data-dir", (data.empty() ? s.Fresh("data") : data).string()};
 }
 
 std::vector<std::string> BareArgs(const std::string& renderer) { return {MEADOW_BARE_WINDOW, "--renderer", renderer}; }
@@ -298,10 +301,14 @@ void ProgramTable(Session& s) {
     Table t({"figure", "renderer", "bare window", "this game", "ratio", "goal", ""});
     for (const std::string& r : kRenderers) {
         const auto bare = MedianFirstPaint(BareArgs(r), s);
-        const auto game = MedianFirstPaint(GameArgs(r, s), s);
-        const double b = bare.value_or(NAN), g = game.value_or(NAN);
+        // As a child starts it: on the data folder of the runs before (the warm-up made it). The
+        // very first launch also writes the settings out.
+        const auto game = MedianFirstPaint(GameArgs(r, s, s.Fresh("data")), s);
+        const auto first = FirstPaint(GameArgs(r, s), s);
+        const double b = bare.value_or(NAN), g = game.value_or(NAN), f = first.value_or(NAN);
         t.Add({"first paint (ms, median of " + std::to_string(s.settings.paintRuns) + ")", r, Fixed(b, 0), Fixed(g, 0),
                Ratio(g, b), "<= 2x", r == "software" ? Verdict(g <= 2 * b) : ""});
+        t.Add({"first paint, the very first launch (ms)", r, Fixed(b, 0), Fixed(f, 0), Ratio(f, b), "", ""});
     }
     for (const std::string& r : kRenderers) {
         const Idle bare = IdleProgram(BareArgs(r), s);
@@ -319,14 +326,15 @@ void ProgramTable(Session& s) {
 
 void FrameTable(Session& s, const std::map<std::string, double>& bareFrame) {
     std::cout << "## Every screen at its busiest: update, draw and present of one frame, one core (ms)\n\n"
-              << "p95 / max over the timed frames; the bare window's frame (a clear and a present) is "
+              << "p95 / max over the timed frames (software: the median of " << s.settings.frameRuns
+              << " runs; peak RSS: the highest); the bare window's frame (a clear and a present) is "
               << Fixed(bareFrame.at("software"), 2) << " ms (software), " << Fixed(bareFrame.at("accelerated"), 2)
               << " ms (accelerated).\n\n";
     Table t({"suite", "scene", "moment", "frames", "software p95 / max", "x bare", "accelerated p95 / max",
-             "peak RSS, software (MB)", "goal: <= 4 ms, <= 40 MB"});
+             "peak RSS, software (MB)", "<= 4 ms", "<= 40 MB"});
     for (const auto& [suite, scene] : SuiteScenes(false)) {
         if (!Built(suite, scene)) {
-            t.Add({suite, scene, "not built yet", "", "", "", "", "", ""});
+            t.Add({suite, scene, "not built yet", "", "", "", "", "", "", ""});
             continue;
         }
         std::vector<SceneMoment> moments;
@@ -340,15 +348,25 @@ void FrameTable(Session& s, const std::map<std::string, double>& bareFrame) {
             const std::string script = m.script.empty() ? AsOpened(scene) : m.script;
             std::map<std::string, SceneRun> runs;
             for (const std::string& r : kRenderers) runs[r] = RunScene(suite, r, script, s);
-            auto cell = [](const SceneRun& run) {
+            // The machine is shared: the software figures are the median of a few runs of the moment.
+            SceneRun& sw = runs["software"];
+            std::vector<double> p95s{Percentile(sw.frames, 0.95)}, maxima{Percentile(sw.frames, 1)};
+            for (int again = 1; again < s.settings.frameRuns && sw.error.empty(); ++again) {
+                const SceneRun more = RunScene(suite, "software", script, s);
+                p95s.push_back(Percentile(more.frames, 0.95));
+                maxima.push_back(Percentile(more.frames, 1));
+                sw.peakRssMb = std::max(sw.peakRssMb, more.peakRssMb);
+            }
+            const double p95 = Median(p95s), worst = Median(maxima);
+            auto cell = [](const SceneRun& run, double p, double most) {
                 if (!run.error.empty()) return "failed:" + run.error;
-                return Fixed(Percentile(run.frames, 0.95), 2) + " / " + Fixed(Percentile(run.frames, 1), 2);
+                return Fixed(p, 2) + " / " + Fixed(most, 2);
             };
-            const SceneRun& sw = runs["software"];
-            const double p95 = Percentile(sw.frames, 0.95);
-            t.Add({suite, scene, what, std::to_string(sw.frames.size()), cell(sw), Ratio(p95, bareFrame.at("software")),
-                   cell(runs["accelerated"]), Fixed(sw.peakRssMb, 1),
-                   sw.error.empty() ? Verdict(p95 <= 4 && sw.peakRssMb <= 40) : ""});
+            const SceneRun& gl = runs["accelerated"];
+            t.Add({suite, scene, what, std::to_string(sw.frames.size()), cell(sw, p95, worst),
+                   Ratio(p95, bareFrame.at("software")),
+                   cell(gl, Percentile(gl.frames, 0.95), Percentile(gl.frames, 1)), Fixed(sw.peakRssMb, 1),
+                   sw.error.empty() ? Verdict(p95 <= 4) : "", sw.error.empty() ? Verdict(sw.peakRssMb <= 40) : ""});
         }
     }
     t.Print();
@@ -456,14 +474,18 @@ int Main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--quick") {
             s.settings.paintRuns = 1;
+            s.settings.frameRuns = 1;
             s.settings.settle = 2;
             s.settings.idle = 5;
         } else if (a == "--no-assets") {
             s.settings.assets = false;
+        } else if (a == "--only" && i + 1 < argc) {
+            s.settings.only = argv[++i];
         } else if (a == "--soak" && i + 1 < argc) {
             s.settings.soak = std::atof(argv[++i]);
         } else {
-            std::cerr << "usage: meadow_bench_table [--quick] [--no-assets] | --soak SECONDS\n";
+            std::cerr << "usage: meadow_bench_table [--quick] [--no-assets] [--only program|screens|changes|idle|assets]"
+                         " | --soak SECONDS\n";
             return 2;
         }
     }
@@ -491,13 +513,14 @@ int Main(int argc, char** argv) {
         Child probe;
         StartSceneRun(probe, "letters", "auto", "advance 0.1\n", {}, {}, s);
         std::cout << "Left to choose, the game draws with " << ReadSceneRun(probe, seconds(60)).renderer << ".\n\n";
+        auto wanted = [&](const char* table) { return s.settings.only.empty() || s.settings.only == table; };
         std::map<std::string, double> bareFrame;
         for (const std::string& r : kRenderers) bareFrame[r] = BareFrameMs(r, s);
-        ProgramTable(s);
-        FrameTable(s, bareFrame);
-        SceneChangeTable(s);
-        IdleTable(s);
-        if (s.settings.assets) AssetTable(s);
+        if (wanted("program")) ProgramTable(s);
+        if (wanted("screens")) FrameTable(s, bareFrame);
+        if (wanted("changes")) SceneChangeTable(s);
+        if (wanted("idle")) IdleTable(s);
+        if (s.settings.assets && wanted("assets")) AssetTable(s);
         std::cout << "What the programs printed on stderr: " << s.errors.string() << "\n";
     }
     std::error_code error;

@@ -165,7 +165,7 @@ press -570 290
 advance 2.2
 release
 tap ParentSectionContainer/Card/ReadButton
-advance 3
+advance 8
 )"});
     return screens;
 }

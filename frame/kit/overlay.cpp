@@ -8,14 +8,15 @@
 #include "frame/kit/scene_parts.h"
 #include "platform/ui/blocker.h"
 #include "platform/core/world.h"
-#include "platform/ui/texture_widget.h"
+#include "platform/ui/color_widget.h"
 
 namespace meadow {
 namespace {
 
-// Covers any screen; drawn in dark ink at part alpha over what is below.
+// Covers any screen; dark ink at part alpha over what is below (the colour the parent section's
+// paper once showed through this ink, a fill now: the paper's faint texture did not show).
 constexpr float kVeilSize = 4000;
-constexpr Color kVeil{0.12f, 0.12f, 0.2f, 0.45f};
+constexpr Color kVeil{0.106f, 0.116f, 0.191f, 0.45f};
 
 constexpr float kCloseInsideCorner = 30;
 constexpr float kButtonsY = -80;
@@ -70,8 +71,7 @@ Panel& AddOverlay(GameObject& ui, const std::string& name, int depth) {
     auto* panel = overlay.AddComponent<Panel>();
     panel->depth = depth;
     AddBlocker(*panel);
-    auto* veil = overlay.AddChild("Veil").AddComponent<TextureWidget>();
-    veil->texturePath = "Textures/BG_Parent";
+    auto* veil = overlay.AddChild("Veil").AddComponent<ColorWidget>();
     veil->color = kVeil;
     veil->SetDimensions(kVeilSize, kVeilSize);
     veil->depth = look::kBackgroundDepth;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -27,6 +28,11 @@ private:
 
 // Reads to the end, or until more than `limit` bytes came; false on a read error (errno says which).
 bool ReadAll(int fd, std::size_t limit, std::string& out) {
+    // A font is most of a megabyte: room for the whole file up front, so the string never regrows.
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && status.st_size > 0) {
+        out.reserve(std::min(limit, static_cast<std::size_t>(status.st_size)) + 1);
+    }
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);

@@ -8,14 +8,17 @@ ResourceIndex ResourceIndex::Scan(const std::filesystem::path& root) {
     namespace fs = std::filesystem;
     std::vector<std::string> relativePaths;
     std::error_code error;
+    // Every entry's path starts with the root's and a separator (the walk builds them so).
+    const std::size_t prefix = (root / "").native().size();
     for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, error), end;
          !error && it != end; it.increment(error)) {
+        const std::string& path = it->path().native();
         // Hidden folders hold the asset build's bookkeeping, never a resource.
-        if (it->path().filename().string().front() == '.') {
+        if (path[path.find_last_of('/') + 1] == '.') {
             if (it->is_directory(error)) it.disable_recursion_pending();
             continue;
         }
-        if (it->is_regular_file(error)) relativePaths.push_back(it->path().lexically_relative(root).generic_string());
+        if (it->is_regular_file(error)) relativePaths.push_back(path.substr(prefix));
     }
 
     ResourceIndex index;

@@ -8,11 +8,12 @@
 namespace meadow {
 namespace {
 
-std::vector<std::filesystem::path> SortedEntries(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> entries;
+// With the type each entry was listed with, so no file is looked up again.
+std::vector<std::filesystem::directory_entry> SortedEntries(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::directory_entry> entries;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        entries.push_back(it->path());
+        entries.push_back(*it);
     }
     std::sort(entries.begin(), entries.end());
     return entries;
@@ -23,10 +24,12 @@ std::vector<std::filesystem::path> SortedEntries(const std::filesystem::path& fo
 SpriteIndex SpriteIndex::Scan(const std::filesystem::path& assetRoot) {
     SpriteIndex index;
     std::error_code error;
-    for (const auto& atlas : SortedEntries(assetRoot / "Atlases")) {
-        if (!std::filesystem::is_directory(atlas, error)) continue;
-        for (const auto& file : SortedEntries(atlas)) {
-            if (file.extension() != ".png" || !std::filesystem::is_regular_file(file, error)) continue;
+    for (const auto& atlasEntry : SortedEntries(assetRoot / "Atlases")) {
+        if (!atlasEntry.is_directory(error)) continue;
+        const std::filesystem::path& atlas = atlasEntry.path();
+        for (const auto& entry : SortedEntries(atlas)) {
+            const std::filesystem::path& file = entry.path();
+            if (file.extension() != ".png" || !entry.is_regular_file(error)) continue;
             const std::string name = file.stem().string();
             const auto [kept, added] = index.m_paths.emplace(name, file);
             if (!added) {

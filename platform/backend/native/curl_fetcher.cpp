@@ -1,9 +1,5 @@
 #include "platform/backend/native/curl_fetcher.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
-
 #include "platform/backend/native/curl_transfer.h"
 #include "platform/io/log.h"
 
@@ -16,17 +12,9 @@ FetchResult Failure(std::string error) {
     return result;
 }
 
-void InitialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) log::Error("cannot initialise libcurl");
-    });
-}
-
 }  // namespace
 
 CurlFetcher::CurlFetcher(MainThreadQueue& queue) : m_queue(queue) {
-    InitialiseCurlOnce();
     m_worker = std::thread([this] { Work(); });
 }
 
@@ -65,6 +53,8 @@ void CurlFetcher::Work() {
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
         }
+        // libcurl (curl_library.h) is loaded and started with the first fetch, on this thread, the
+        // only one that calls it.
         Complete(std::move(job.done), RunCurlTransfer(job.address, job.limits, m_cancel));
     }
 }

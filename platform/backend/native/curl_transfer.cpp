@@ -1,6 +1,6 @@
 #include "platform/backend/native/curl_transfer.h"
 
-#include <curl/curl.h>
+#include "platform/backend/native/curl_library.h"
 
 #include <algorithm>
 #include <memory>
@@ -41,6 +41,7 @@ FetchResult Failure(std::string error, int status = 0) {
 
 using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
+
 }  // namespace
 
 FetchResult RunCurlTransfer(const std::string& address, const FetchLimits& limits,
@@ -48,42 +49,44 @@ FetchResult RunCurlTransfer(const std::string& address, const FetchLimits& limit
     if (!IsFetchableAddress(address)) return Failure("unsupported address " + address);
     if (!(limits.timeoutSeconds > 0)) return Failure("no time limit given");
 
-    EasyHandle curl(curl_easy_init(), curl_easy_cleanup);
+    const CurlLibrary* lib = CurlLibrary::Get();
+    if (!lib) return Failure("libcurl is not there");
+    EasyHandle curl(lib->easy_init(), lib->easy_cleanup);
     if (!curl) return Failure("cannot start a transfer");
 
     Transfer transfer{limits.maxBytes, &cancelled, {}};
     char errorText[CURL_ERROR_SIZE] = {};
     const long timeoutMs = static_cast<long>(std::min(limits.timeoutSeconds * 1000.0, 86'400'000.0));
     CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "file,http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(timeoutMs, 1L));
+    lib->easy_setopt(handle, CURLOPT_URL, address.c_str());
+    lib->easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "file,http,https");
+    lib->easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    lib->easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    lib->easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(timeoutMs, 1L));
     if (limits.maxBytes > 0) {
         // Refuses early when the server announces a larger body; OnData still counts every byte.
-        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+        lib->easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     }
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnData);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(handle, CURLOPT_USERAGENT, "CrayonMeadow/1");
+    lib->easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnData);
+    lib->easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    lib->easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    lib->easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    lib->easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+    lib->easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+    lib->easy_setopt(handle, CURLOPT_USERAGENT, "CrayonMeadow/1");
 
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = lib->easy_perform(handle);
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    lib->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     const int httpStatus = static_cast<int>(status);
 
     if (transfer.overLimit || code == CURLE_FILESIZE_EXCEEDED) {
         return Failure("body over the size limit of " + std::to_string(limits.maxBytes) + " bytes", httpStatus);
     }
     if (cancelled.load()) return Failure("cancelled", httpStatus);
-    if (code != CURLE_OK) return Failure(errorText[0] ? errorText : curl_easy_strerror(code), httpStatus);
+    if (code != CURLE_OK) return Failure(errorText[0] ? errorText : lib->easy_strerror(code), httpStatus);
     if (httpStatus >= 400) return Failure("HTTP status " + std::to_string(httpStatus), httpStatus);
 
     FetchResult result;

@@ -1,8 +1,8 @@
 #pragma once
-// Sound through SDL_mixer: each clip decoded whole into memory, each playback on a mixer channel.
+// Sound through SDL_mixer (loaded when the device opens, mixer_library.h): each clip decoded whole
+// into memory, each playback on a mixer channel.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <map>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio/audio_device.h"
+#include "platform/backend/sdl/mixer_library.h"
 #include "platform/backend/sdl_render/asset_lookup.h"
 
 namespace meadow {
@@ -35,7 +36,8 @@ public:
 
 private:
     struct ChunkDeleter {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+        decltype(&Mix_FreeChunk) free;
+        void operator()(Mix_Chunk* chunk) const { free(chunk); }
     };
 
     std::optional<DeviceClip> Keep(Mix_Chunk* chunk, std::string_view name);
@@ -43,6 +45,7 @@ private:
     int ChannelOf(PlaybackHandle playback) const;
 
     AssetLookup::Finder m_resource;
+    const MixerLibrary* m_mix = nullptr;
     bool m_open = false;
     double m_bytesPerSecond = 0;
     struct Clip {

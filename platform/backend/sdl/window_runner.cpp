@@ -1,7 +1,9 @@
 #include "platform/backend/sdl/window_runner.h"
 
-#include <SDL_image.h>
 #include <SDL_opengl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cmath>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "platform/backend/sdl/sdl_audio_device.h"
 #include "platform/audio/deferred_audio_device.h"
 #include "platform/backend/sdl_offscreen/file_clip_lengths.h"
+#include "platform/backend/sdl_offscreen/png_image.h"
 #include "platform/backend/sdl_render/frame_renderer.h"
 #include "platform/backend/sdl_render/ui_metrics.h"
 #include "platform/io/log.h"
@@ -100,7 +103,7 @@ private:
     bool m_videoStarted = false;
     WindowPtr m_window;
     RendererPtr m_renderer;
-    std::unique_ptr<TtfFonts> m_fonts;
+    std::shared_ptr<TtfFonts> m_fonts;  // the renderer's and the UI metrics'; main thread only
     std::unique_ptr<FrameRenderer> m_frame;
     bool m_software = false;                 // SDL's software renderer, into the window's own surface
     const DrawnArea* m_drawn = nullptr;      // by the last Draw, not yet shown
@@ -110,13 +113,35 @@ private:
     PointerMapper m_pointer;
     GameArea m_area;
     std::string m_rendererNote;
+    std::string m_shownScene;  // whose pictures the renderer holds
     bool m_shownFirstFrame = false;
     bool m_quit = false;
     bool m_background = false;
     bool m_minimised = false;
 };
 
+namespace {
+
+// Pictures are big allocations that come and go with the scenes. Left to itself glibc raises the
+// size it maps on its own after the first is freed, and later ones stay in the heap, which does
+// not shrink: each is mapped on its own, and given back when it goes.
+void KeepPicturesOutOfTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+// What the scene that went left in the heap goes back to the system.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
 bool WindowLoop::Open() {
+    KeepPicturesOutOfTheHeap();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::Error(std::string("no video: ") + SDL_GetError());
         return false;
@@ -131,8 +156,8 @@ bool WindowLoop::Open() {
         return false;
     }
     if (!OpenRenderer()) return false;
-    InstallUiMetrics(m_world, m_options.assets);
-    m_fonts = std::make_unique<TtfFonts>(FindAndika(m_options.assets.fontFolder));
+    m_fonts = std::make_shared<TtfFonts>(FindAndika(m_options.assets.fontFolder));
+    InstallUiMetrics(m_world, m_options.assets, m_fonts);
     m_frame = std::make_unique<FrameRenderer>(m_renderer.get(), m_options.assets, *m_fonts);
     StartAudio();
     Services::Shared().SetAlertDialog(std::make_unique<SdlAlertDialog>(m_window.get(), Services::Shared().Queue()));
@@ -287,6 +312,12 @@ bool WindowLoop::Step(double seconds) {
     Services& services = Services::Shared();
     services.Queue().Drain();
     m_world.Step(seconds);
+    // A new scene brings its own pictures: those of the last go before its first frame loads them.
+    if (m_world.sceneName() != m_shownScene) {
+        m_shownScene = m_world.sceneName();
+        m_frame->ReleasePictures();
+        GiveBackFreedMemory();
+    }
     if (services.QuitRequested()) return false;  // asked for during this frame, which need not be drawn
     // Text input (and a phone's on-screen keyboard) only while a text field has the focus.
     const bool typing = TextEntry::Of(m_world).active();
@@ -349,10 +380,20 @@ void WindowLoop::Present() {
 }
 
 bool WindowLoop::StepFrame(double seconds, bool draw) {
+    auto t0 = SDL_GetPerformanceCounter();
     if (!HandleEvents() || !Step(seconds)) return false;
     if (!draw) return true;
-    Draw();
+    auto t1 = SDL_GetPerformanceCounter();
+    auto lists = BuildFrame(m_world);
+    auto t2 = SDL_GetPerformanceCounter();
+    m_drawn = &m_frame->RenderChanges(std::move(lists), GameRect(), m_software);
+    auto t3 = SDL_GetPerformanceCounter();
+    const size_t rects = m_drawn->rects.size(); const bool whole = m_drawn->whole; int area = 0; for (auto& r : m_drawn->rects) area += r.w*r.h;
+    SDL_RenderFlush(m_renderer.get());
+    auto t4 = SDL_GetPerformanceCounter();
     Present();
+    auto t5 = SDL_GetPerformanceCounter();
+    if (getenv("FRAME_SPLIT")) fprintf(stderr, "SPLIT step %.2f build %.2f changes %.2f flush %.2f present %.2f rects %zu%s area %d\n", SecondsBetween(t0,t1)*1000, SecondsBetween(t1,t2)*1000, SecondsBetween(t2,t3)*1000, SecondsBetween(t3,t4)*1000, SecondsBetween(t4,t5)*1000, rects, whole?" whole":"", area);
     return true;
 }
 
@@ -370,10 +411,8 @@ bool WindowLoop::SaveScreenshot(const std::filesystem::path& png) {
     if (!pixels || SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
                                         pixels->pitch) != 0)
         log::Warning(std::string("cannot read the window's pixels: ") + SDL_GetError());
-    else if (IMG_SavePNG(pixels.get(), png.c_str()) != 0)
-        log::Warning("cannot save " + png.string() + ": " + IMG_GetError());
     else
-        saved = true;
+        saved = SavePng(pixels.get(), png);
     if (m_software)
         Present();
     else

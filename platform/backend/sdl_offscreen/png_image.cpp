@@ -1,40 +1,14 @@
 #include "platform/backend/sdl_offscreen/png_image.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
+#include <png.h>
 
-#include <cstring>
+#include <fstream>
 
 #include "platform/backend/sdl_render/sdl_ptr.h"
 #include "platform/io/log.h"
 
 namespace meadow {
-namespace {
-
-// An SDL stream that appends what is written to a string.
-SDL_RWops* StringWriter(std::string& out) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &out;
-    rw->size = [](SDL_RWops* self) -> Sint64 { return static_cast<std::string*>(self->hidden.unknown.data1)->size(); };
-    rw->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
-        // The encoder only asks where it is.
-        if (whence != RW_SEEK_CUR) return SDL_SetError("a PNG in memory is written front to back");
-        return static_cast<std::string*>(self->hidden.unknown.data1)->size();
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    rw->close = [](SDL_RWops* self) -> int {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return rw;
-}
-
-}  // namespace
 
 std::optional<std::string> EncodePng(SDL_Surface* surface, const SDL_Rect& area) {
     if (!surface) return std::nullopt;
@@ -50,28 +24,49 @@ std::optional<std::string> EncodePng(SDL_Surface* surface, const SDL_Rect& area)
     const bool copied = SDL_BlitSurface(surface, &clipped, part.get(), nullptr) == 0;
     SDL_SetSurfaceBlendMode(surface, mode);
     if (!copied) return std::nullopt;
-    std::string png;
-    SDL_RWops* out = StringWriter(png);
-    if (!out || IMG_SavePNG_RW(part.get(), out, 1) != 0) {
-        log::Warning(std::string("cannot encode a PNG: ") + IMG_GetError());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(part->w);
+    image.height = static_cast<png_uint_32>(part->h);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    // Once to learn the size, once to write.
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, part->pixels, part->pitch, nullptr)) {
+        log::Warning(std::string("cannot encode a PNG: ") + image.message);
         return std::nullopt;
     }
+    std::string png(size, '\0');
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, part->pixels, part->pitch, nullptr)) {
+        log::Warning(std::string("cannot encode a PNG: ") + image.message);
+        return std::nullopt;
+    }
+    png.resize(size);
     return png;
 }
 
+bool SavePng(SDL_Surface* surface, const std::filesystem::path& file) {
+    const auto png = surface ? EncodePng(surface, {0, 0, surface->w, surface->h}) : std::nullopt;
+    if (png) {
+        std::ofstream out(file, std::ios::binary);
+        if (out.write(png->data(), static_cast<std::streamsize>(png->size())) && out.flush()) return true;
+    }
+    log::Warning("cannot save " + file.string());
+    return false;
+}
+
 std::optional<RgbaImage> ReadPng(const std::filesystem::path& file) {
-    SurfacePtr loaded(IMG_Load(file.c_str()));
-    if (!loaded) return std::nullopt;
-    SurfacePtr pixels(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!pixels) return std::nullopt;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, file.c_str())) return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
     RgbaImage image;
-    image.width = pixels->w;
-    image.height = pixels->h;
-    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4,
-                    static_cast<const std::uint8_t*>(pixels->pixels) + static_cast<std::size_t>(y) * pixels->pitch,
-                    static_cast<std::size_t>(image.width) * 4);
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
     return image;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// PNG pictures in memory: a part of a surface encoded as PNG bytes, and a PNG file read back into
-// plain pixels (to compare what was saved with what was shown).
+// PNG pictures through libpng: a part of a surface encoded as PNG bytes or a whole one saved, and
+// a PNG file read back into plain pixels (to compare what was saved with what was shown).
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +23,8 @@ struct RgbaImage {
 
 // `area` of the surface (pixels from its top left, clipped to it), as PNG; nothing when empty or on failure.
 std::optional<std::string> EncodePng(SDL_Surface* surface, const SDL_Rect& area);
+// The whole surface as a PNG file; false (logged) on failure.
+bool SavePng(SDL_Surface* surface, const std::filesystem::path& file);
 
 std::optional<RgbaImage> ReadPng(const std::filesystem::path& file);
 

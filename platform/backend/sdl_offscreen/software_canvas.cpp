@@ -1,7 +1,5 @@
 #include "platform/backend/sdl_offscreen/software_canvas.h"
 
-#include <SDL_image.h>
-
 #include <string>
 
 #include "platform/backend/sdl_offscreen/png_image.h"
@@ -43,10 +41,7 @@ Rgba SoftwareCanvas::Pixel(int x, int y) const {
 }
 
 bool SoftwareCanvas::SavePng(const std::filesystem::path& file) const {
-    if (!m_surface) return false;
-    if (IMG_SavePNG(m_surface.get(), file.c_str()) == 0) return true;
-    log::Warning("cannot save " + file.string() + ": " + IMG_GetError());
-    return false;
+    return m_surface && meadow::SavePng(m_surface.get(), file);
 }
 
 std::optional<std::string> SoftwareCanvas::PngOf(const SDL_Rect& area) const { return EncodePng(m_surface.get(), area); }

@@ -27,7 +27,19 @@ SDL_Rect Pixels(float x, float y, float width, float height) {
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, AssetLookup assets, TtfFonts& fonts)
     : m_renderer(renderer), m_textures(renderer, std::move(assets)), m_text(renderer, fonts) {
     // A GPU scales pictures as it draws them, at no cost.
-    if (IsSoftwareRenderer(renderer)) m_scaled.emplace(renderer);
+    if (IsSoftwareRenderer(renderer)) {
+        // As much as the screen itself holds (a veil over it is one picture that big), and at least 4 MB.
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        m_scaled.emplace(renderer, std::max<std::size_t>(4u << 20, static_cast<std::size_t>(width) * height * 4));
+    }
+}
+
+void FrameRenderer::ReleasePictures() {
+    m_textures.ReleasePictures();
+    m_text.Clear();
+    if (m_scaled) m_scaled->Clear();
+    m_damage.Forget();
 }
 
 void FrameRenderer::RenderTarget(const DrawList& list) {
@@ -49,9 +61,19 @@ void FrameRenderer::RenderScreen(const std::vector<DrawList>& lists, const SDL_R
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
+void FrameRenderer::Preload(const std::vector<DrawList>& lists) {
+    std::vector<std::pair<DrawSource, const std::string*>> pictures;
+    for (const DrawList& list : lists)
+        for (const DrawCommand& command : list.commands)
+            if (command.source == DrawSource::Sprite || command.source == DrawSource::Texture)
+                pictures.push_back({command.source, &command.name});
+    m_textures.Preload(pictures);
+}
+
 void FrameRenderer::Render(const std::vector<DrawList>& lists, const SDL_Rect& gameArea) {
     m_drawn = 0;
     m_damage.Forget();
+    Preload(lists);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     for (const DrawList& list : lists)
         if (!list.target.empty()) RenderTarget(list);
@@ -70,6 +92,8 @@ const DrawnArea& FrameRenderer::RenderChanges(std::vector<DrawList> lists, const
     const std::vector<DrawList>& current = m_damage.lists();
     m_drawn = 0;
     m_drawnArea = {};
+    // A new scene's first frame: its pictures decoded side by side.
+    if (changes.everything) Preload(current);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     for (std::size_t i = 0; i < current.size(); ++i)
         if (changes.drawTarget[i]) RenderTarget(current[i]);
@@ -142,8 +166,9 @@ bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect
     SDL_RenderSetClipRect(m_renderer, &clip);
     const PictureKey picture{command.source, &command.name, command.textStyle,
                              command.source == DrawSource::RenderTarget ? m_textures.TargetVersion(command.name) : 0};
-    if (DrawAsQuadCopies(m_renderer, texture, command, offset, m_scaled ? &*m_scaled : nullptr, picture, visible))
+    if (DrawAsQuadCopies(m_renderer, texture, command, offset, m_scaled ? &*m_scaled : nullptr, picture, visible, clip))
         return true;
+    if (FillAsRectangle(m_renderer, command, offset)) return true;
 
     m_vertices.clear();
     for (const DrawVertex& v : command.vertices)

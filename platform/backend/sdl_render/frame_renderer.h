@@ -43,11 +43,16 @@ public:
     // The output lost its picture (a new window surface, an exposed window): the next
     // RenderChanges draws everything.
     void Forget() { m_damage.Forget(); }
+    // Lets go of every picture, label and stretched copy (a new scene is shown): the next frame
+    // loads what it draws, and draws everything.
+    void ReleasePictures();
 
     // Commands drawn by the last Render or RenderChanges (missing pictures and empty text do not count).
     std::size_t drawnLastFrame() const { return m_drawn; }
 
 private:
+    // Every picture the lists draw that is not loaded yet, decoded side by side.
+    void Preload(const std::vector<DrawList>& lists);
     void RenderTarget(const DrawList& list);
     void RenderScreen(const std::vector<DrawList>& lists, const SDL_Rect& gameArea);
     // Within `area` (game area pixels) when given, drawing only the commands whose `bounds` meet it.

@@ -39,8 +39,6 @@ bool IsQuadPattern(const DrawCommand& c) {
     return true;
 }
 
-// Upright and not mirrored: within a hundredth of a degree.
-constexpr double kUpright = 0.01;
 // A turned quad bigger than this (a screen and a half at 720p) is left to SDL.
 constexpr double kMostTurnedPixels = 1.5 * 1280 * 720;
 
@@ -51,9 +49,70 @@ struct Copy {
     ScaledPictures* scaled;
     const PictureKey* picture;
     SDL_Rect visible;
+    SDL_Rect clip;  // what this draw may touch: `visible` and the part being drawn again
 };
 
+// An upright quad, mirrored or not, at whole pixels (the edges rounded, so a picture that moves
+// keeps its size), copied at its own size; false when the quad is turned.
+bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
+    const Vec2 p0 = v[0].position + offset, p1 = v[1].position + offset, p2 = v[2].position + offset;
+    const Vec2 p3 = v[3].position + offset;
+    if (std::abs(p0.x - p1.x) > kTolerance || std::abs(p3.x - p2.x) > kTolerance ||
+        std::abs(p0.y - p3.y) > kTolerance || std::abs(p1.y - p2.y) > kTolerance)
+        return false;
+    const int left = static_cast<int>(std::lround(std::min(p0.x, p3.x)));
+    const int top = static_cast<int>(std::lround(std::min(p0.y, p1.y)));
+    const SDL_Rect at{left, top, static_cast<int>(std::lround(std::max(p0.x, p3.x))) - left,
+                      static_cast<int>(std::lround(std::max(p0.y, p1.y))) - top};
+    // Only where it can show (a veil is far bigger than any screen).
+    SDL_Rect shown{};
+    if (at.w <= 0 || at.h <= 0 || !SDL_IntersectRect(&at, &to.visible, &shown)) return true;
+    // Which way the picture runs across the rectangle.
+    const float uLeft = p0.x <= p3.x ? v[0].uv.x : v[3].uv.x, uRight = p0.x <= p3.x ? v[3].uv.x : v[0].uv.x;
+    const float vTop = p1.y <= p0.y ? v[1].uv.y : v[0].uv.y, vBottom = p1.y <= p0.y ? v[0].uv.y : v[1].uv.y;
+    const bool mirrorX = uLeft > uRight, mirrorY = vTop > vBottom;
+    const float u0 = std::min(uLeft, uRight), u1 = std::max(uLeft, uRight);
+    const float w0 = std::min(vTop, vBottom), w1 = std::max(vTop, vBottom);
+    const int sx = static_cast<int>(std::lround(u0 * to.texWidth)), sy = static_cast<int>(std::lround(w0 * to.texHeight));
+    const SDL_Rect piece{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * to.texWidth)) - sx),
+                         std::max(1, static_cast<int>(std::lround(w1 * to.texHeight)) - sy)};
+    SDL_Texture* drawn = to.texture;
+    const SDL_Rect* from = &piece;
+    SDL_Rect destination = at;
+    if (at.w != piece.w || at.h != piece.h || mirrorX || mirrorY) {
+        // Unclipped, SDL's scaled copy is what the stretched picture gives: a size seen for the
+        // first time (a picture growing) is drawn so, and kept only when it is drawn again.
+        SDL_Rect inside{};
+        const bool unclipped = !mirrorX && !mirrorY && SDL_IntersectRect(&at, &to.clip, &inside) &&
+                               inside.w == at.w && inside.h == at.h;
+        const SDL_Rect part{shown.x - at.x, shown.y - at.y, shown.w, shown.h};
+        SDL_Texture* fitted =
+            to.scaled->Stretched(*to.picture, to.texture, piece, at.w, at.h, part, mirrorX, mirrorY, unclipped);
+        if (fitted) {
+            drawn = fitted;
+            from = nullptr;
+            destination = shown;
+        } else if (!unclipped) {
+            return false;
+        }
+    }
+    const Uint8 alpha = Channel(v[0].color.a);
+    SDL_SetTextureColorMod(drawn, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
+    SDL_SetTextureAlphaMod(drawn, alpha);
+    // Nothing shows through an opaque picture: a plain copy, no blending.
+    const bool cover = alpha == 255 && IsOpaque(to.texture);
+    if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(to.renderer, drawn, from, &destination);
+    if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
+    if (drawn != to.texture) {
+        SDL_SetTextureColorMod(drawn, 255, 255, 255);
+        SDL_SetTextureAlphaMod(drawn, 255);
+    }
+    return true;
+}
+
 void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
+    if (to.scaled && CopyUpright(to, v, offset)) return;
     SDL_Texture* texture = to.texture;
     const int texWidth = to.texWidth, texHeight = to.texHeight;
     const Vec2 p0 = v[0].position + offset, p1 = v[1].position + offset, p2 = v[2].position + offset;
@@ -81,39 +140,6 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
     const Vec2 centre = (p0 + p2) * 0.5f;
     const SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
     const double angle = std::atan2(bottom.y, bottom.x) * 180.0 / 3.14159265358979;
-    if (to.scaled && flip == SDL_FLIP_NONE && std::abs(angle) < kUpright) {
-        // Whole pixels: the edges rounded, so a picture that moves keeps its size.
-        const int left = static_cast<int>(std::lround(target.x)), top = static_cast<int>(std::lround(target.y));
-        const SDL_Rect at{left, top, static_cast<int>(std::lround(target.x + target.w)) - left,
-                          static_cast<int>(std::lround(target.y + target.h)) - top};
-        // Only where it can show (a veil is far bigger than any screen).
-        SDL_Rect shown{};
-        if (at.w <= 0 || at.h <= 0 || !SDL_IntersectRect(&at, &to.visible, &shown)) return;
-        SDL_Texture* drawn = texture;
-        const SDL_Rect* piece = &source;
-        SDL_Rect destination = at;
-        if (at.w != source.w || at.h != source.h) {
-            const SDL_Rect part{shown.x - at.x, shown.y - at.y, shown.w, shown.h};
-            if (SDL_Texture* fitted = to.scaled->Stretched(*to.picture, texture, source, at.w, at.h, part)) {
-                drawn = fitted;
-                piece = nullptr;
-                destination = shown;
-            }
-        }
-        const Uint8 alpha = Channel(v[0].color.a);
-        SDL_SetTextureColorMod(drawn, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
-        SDL_SetTextureAlphaMod(drawn, alpha);
-        // Nothing shows through an opaque picture: a plain copy, no blending.
-        const bool cover = alpha == 255 && IsOpaque(texture);
-        if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(to.renderer, drawn, piece, &destination);
-        if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
-        if (drawn != texture) {
-            SDL_SetTextureColorMod(drawn, 255, 255, 255);
-            SDL_SetTextureAlphaMod(drawn, 255);
-        }
-        return;
-    }
     if (to.scaled && static_cast<double>(width) * height <= kMostTurnedPixels) {
         const Vec2 corners[4] = {p0, p1, p2, p3};
         const Vec2 uvs[4] = {v[0].uv, v[1].uv, v[2].uv, v[3].uv};
@@ -135,14 +161,35 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
 }  // namespace
 
 bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
-                      ScaledPictures* scaled, const PictureKey& picture, const SDL_Rect& visible) {
+                      ScaledPictures* scaled, const PictureKey& picture, const SDL_Rect& visible, const SDL_Rect& clip) {
     if (!texture || !IsQuadPattern(command)) return false;
     int texWidth = 0, texHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &texWidth, &texHeight) != 0) return false;
-    const Copy copy{renderer, texture, texWidth, texHeight, picture.name ? scaled : nullptr, &picture, visible};
+    const Copy copy{renderer, texture, texWidth, texHeight, picture.name ? scaled : nullptr, &picture, visible, clip};
     for (size_t f = 0; f < command.vertices.size(); f += 4) CopyQuad(copy, &command.vertices[f], offset);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+bool FillAsRectangle(SDL_Renderer* renderer, const DrawCommand& command, Vec2 offset) {
+    if (command.source != DrawSource::Color || !IsQuadPattern(command) || command.vertices.size() != 4) return false;
+    const DrawVertex* v = command.vertices.data();
+    const Vec2 p0 = v[0].position + offset, p1 = v[1].position + offset, p2 = v[2].position + offset;
+    const Vec2 p3 = v[3].position + offset;
+    if (std::abs(p0.x - p1.x) > kTolerance || std::abs(p3.x - p2.x) > kTolerance ||
+        std::abs(p0.y - p3.y) > kTolerance || std::abs(p1.y - p2.y) > kTolerance)
+        return false;
+    // Whole pixels, the edges rounded, as pictures are copied.
+    const int left = static_cast<int>(std::lround(std::min(p0.x, p3.x)));
+    const int top = static_cast<int>(std::lround(std::min(p0.y, p1.y)));
+    const SDL_Rect at{left, top, static_cast<int>(std::lround(std::max(p0.x, p3.x))) - left,
+                      static_cast<int>(std::lround(std::max(p0.y, p1.y))) - top};
+    if (at.w > 0 && at.h > 0) {
+        SDL_SetRenderDrawColor(renderer, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b),
+                               Channel(v[0].color.a));
+        SDL_RenderFillRect(renderer, &at);
+    }
     return true;
 }
 

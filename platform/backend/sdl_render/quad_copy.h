@@ -18,9 +18,16 @@ namespace meadow {
 // drawn nothing, when the command is other geometry. With `scaled` (the software renderer), an
 // upright quad lands on whole pixels and is copied at its own size, from `scaled` when the
 // picture is drawn at another, stretched only within `visible` (its camera's rectangle and its
-// clip, pixels of the viewport), and a turned one from `scaled` too; without, the renderer
-// places, scales and turns it.
+// clip, pixels of the viewport), and a turned one from `scaled` too; `clip` is the renderer's
+// clip (`visible` and the part drawn again). Without `scaled`, the renderer places, scales and
+// turns it.
 bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
-                      ScaledPictures* scaled = nullptr, const PictureKey& picture = {}, const SDL_Rect& visible = {});
+                      ScaledPictures* scaled = nullptr, const PictureKey& picture = {}, const SDL_Rect& visible = {},
+                      const SDL_Rect& clip = {});
+
+// Fills the command as a rectangle when it is one upright quad of one colour, untextured (a veil,
+// a plain panel): the software renderer's fill, not its triangles. False, having drawn nothing,
+// otherwise.
+bool FillAsRectangle(SDL_Renderer* renderer, const DrawCommand& command, Vec2 offset);
 
 }  // namespace meadow

@@ -74,7 +74,7 @@ void ScaledPictures::Drop(const Key& key) {
     m_entries.erase(it);
 }
 
-bool ScaledPictures::FillByRenderer(Entry& entry, SDL_Texture* texture, const SDL_Rect& piece) {
+bool ScaledPictures::FillByRenderer(Entry& entry, SDL_Texture* texture, const SDL_Rect& piece, SDL_RendererFlip flip) {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureBlendMode(texture, &blend);
@@ -90,7 +90,7 @@ bool ScaledPictures::FillByRenderer(Entry& entry, SDL_Texture* texture, const SD
     const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
     SDL_RenderGetClipRect(m_renderer, &clip);
     const bool drawn = SDL_SetRenderTarget(m_renderer, entry.texture.get()) == 0 &&
-                       SDL_RenderCopy(m_renderer, texture, &piece, nullptr) == 0;
+                       SDL_RenderCopyEx(m_renderer, texture, &piece, nullptr, 0, nullptr, flip) == 0;
     SDL_SetRenderTarget(m_renderer, before);
     SDL_RenderSetViewport(m_renderer, &viewport);
     SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
@@ -100,38 +100,75 @@ bool ScaledPictures::FillByRenderer(Entry& entry, SDL_Texture* texture, const SD
     return drawn;
 }
 
+PixelsView ScaledPictures::Halved(const Key& key, const PixelsView& view, float shrinkX, float shrinkY) {
+    if (shrinkX <= 2 && shrinkY <= 2) return view;
+    Halves& halves = m_halves[key];
+    halves.lastDrawn = m_frame;
+    PixelsView level = view;
+    for (std::size_t i = 0; shrinkX > 2 || shrinkY > 2; ++i, shrinkX /= 2, shrinkY /= 2) {
+        if (i == halves.levels.size()) {
+            halves.levels.push_back(Halve(level));
+            const std::size_t bytes = halves.levels.back().pixels.size() * 4;
+            halves.bytes += bytes;
+            m_bytes += bytes;
+        }
+        level = halves.levels[i].View();
+    }
+    return level;
+}
+
 SDL_Texture* ScaledPictures::Stretched(const PictureKey& picture, SDL_Texture* texture, const SDL_Rect& piece,
-                                       int width, int height, const SDL_Rect& part) {
+                                       int width, int height, const SDL_Rect& part, bool mirrorX, bool mirrorY,
+                                       bool onlyIfSeen) {
     if (!picture.name || width <= 0 || height <= 0 || part.w <= 0 || part.h <= 0) return nullptr;
     Key key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
-            {piece.x, piece.y, piece.w, piece.h, width, height, part.x, part.y, part.w, part.h}};
-    // Pictures of the software renderer are stretched here; anything else (a render target) is
-    // drawn by SDL into a target, and only whole and not too big.
+            {piece.x, piece.y, piece.w, piece.h, width, height, part.x, part.y, part.w, part.h, mirrorX, mirrorY}};
+    if (onlyIfSeen && !m_entries.count(key)) {
+        auto [seen, fresh] = m_seen.try_emplace(key, m_frame);
+        if (fresh || seen->second == m_frame) return nullptr;
+        m_seen.erase(seen);
+    }
+    // A picture that shows whole SDL stretches, into a target (its own stretch is several times
+    // faster than ours); a part of one (bigger than the screen, past its edge) we stretch, which
+    // only a picture of the software renderer's own can be.
+    const bool whole = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(m_renderer, &outputWidth, &outputHeight);
+    const bool byRenderer =
+        whole && static_cast<long long>(width) * height <= kMostScreens * static_cast<long long>(outputWidth) * outputHeight;
     int access = SDL_TEXTUREACCESS_STATIC;
     SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
-    const bool readable = access == SDL_TEXTUREACCESS_STREAMING;
-    if (!readable) {
-        int outputWidth = 0, outputHeight = 0;
-        SDL_GetRendererOutputSize(m_renderer, &outputWidth, &outputHeight);
-        const bool whole = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
-        if (!whole || static_cast<long long>(width) * height > kMostScreens * static_cast<long long>(outputWidth) * outputHeight)
-            return nullptr;
-    }
+    if (!byRenderer && access != SDL_TEXTUREACCESS_STREAMING) return nullptr;
     bool ready = false;
     Entry* entry = Find(picture, key, texture, part.w, part.h,
-                        readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, ready);
+                        byRenderer ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, ready);
     if (!entry || ready) return entry ? entry->texture.get() : nullptr;
+    const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     bool filled = false;
-    if (readable) {
+    if (byRenderer) {
+        filled = FillByRenderer(*entry, texture, piece, static_cast<SDL_RendererFlip>(flip));
+    } else {
         const Locked source(texture), out(entry->texture.get());
         if (source.view.pixels && out.view.pixels) {
             const PixelsView view{source.view.pixels + piece.y * source.view.pitch + piece.x, piece.w, piece.h,
                                   source.view.pitch};
-            Stretch(view, width, height, {part.x, part.y, part.w, part.h}, out.Pixels(), out.view.pitch);
+            Key halves = key;
+            halves.shape.resize(4);  // the piece
+            const PixelsView level = Halved(halves, view, static_cast<float>(piece.w) / static_cast<float>(width),
+                                            static_cast<float>(piece.h) / static_cast<float>(height));
+            // Mirrored: the window of the picture as it is that lands there, then turned round.
+            const Window unmirrored{mirrorX ? width - part.x - part.w : part.x, mirrorY ? height - part.y - part.h : part.y,
+                                    part.w, part.h};
+            std::uint32_t* pixels = out.Pixels();
+            const int pitch = out.view.pitch;
+            Stretch(level, width, height, unmirrored, pixels, pitch);
+            if (mirrorX)
+                for (int y = 0; y < part.h; ++y) std::reverse(pixels + y * pitch, pixels + y * pitch + part.w);
+            if (mirrorY)
+                for (int y = 0; y < part.h / 2; ++y)
+                    std::swap_ranges(pixels + y * pitch, pixels + y * pitch + part.w, pixels + (part.h - 1 - y) * pitch);
             filled = true;
         }
-    } else {
-        filled = FillByRenderer(*entry, texture, piece);
     }
     if (!filled) {
         Drop(key);
@@ -173,7 +210,12 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
         Drop(key);
         return nullptr;
     }
-    Turn(source.view, local, uvs, out.Pixels(), at.w, at.h, out.view.pitch);
+    // Halved while the picture is more than twice the size it is drawn at.
+    const float across = std::max(1.0f, (local[2] - local[1]).Length()), down = std::max(1.0f, (local[0] - local[1]).Length());
+    const float shrinkX = std::abs(uvs[2].x - uvs[1].x) * static_cast<float>(source.view.width) / across;
+    const float shrinkY = std::abs(uvs[0].y - uvs[1].y) * static_cast<float>(source.view.height) / down;
+    const Key whole{key.source, key.name, key.pixelSize, key.bold, {}};
+    Turn(Halved(whole, source.view, shrinkX, shrinkY), local, uvs, out.Pixels(), at.w, at.h, out.view.pitch);
     // A turned picture has transparent corners, whatever the picture.
     SDL_SetTextureUserData(entry->texture.get(), nullptr);
     return entry->texture.get();
@@ -181,31 +223,42 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
 
 void ScaledPictures::EndFrame() {
     ++m_frame;
+    // What was asked for once and not again by the next frame changes size as it goes.
+    for (auto it = m_seen.begin(); it != m_seen.end();) it = it->second + 1 < m_frame ? m_seen.erase(it) : std::next(it);
     if (m_bytes <= m_budget) return;
-    std::vector<std::pair<std::uint64_t, const Key*>> byAge;
-    for (const auto& [key, entry] : m_entries) byAge.push_back({entry.lastDrawn, &key});
-    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Key> gone;
+    struct Aged {
+        std::uint64_t drawn;
+        const Key* key;
+        bool halves;
+        std::size_t bytes;
+    };
+    std::vector<Aged> byAge;
+    for (const auto& [key, entry] : m_entries) byAge.push_back({entry.lastDrawn, &key, false, entry.bytes});
+    for (const auto& [key, halves] : m_halves) byAge.push_back({halves.lastDrawn, &key, true, halves.bytes});
+    std::sort(byAge.begin(), byAge.end(), [](const Aged& a, const Aged& b) { return a.drawn < b.drawn; });
+    std::vector<std::pair<Key, bool>> gone;
     std::size_t bytes = m_bytes;
-    for (const auto& [drawn, key] : byAge) {
+    for (const Aged& a : byAge) {
         // What this frame drew stays, whatever it costs.
-        if (bytes <= m_budget || drawn + 1 >= m_frame) break;
-        bytes -= m_entries.find(*key)->second.bytes;
-        gone.push_back(*key);
+        if (bytes <= m_budget || a.drawn + 1 >= m_frame) break;
+        bytes -= a.bytes;
+        gone.push_back({*a.key, a.halves});
     }
-    for (const Key& key : gone) Drop(key);
+    for (const auto& [key, halves] : gone) {
+        if (!halves) {
+            Drop(key);
+            continue;
+        }
+        m_bytes -= m_halves[key].bytes;
+        m_halves.erase(key);
+    }
 }
 
-void ScaledPictures::ReleaseUnused() {
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (it->second.lastDrawn <= m_releasedAt) {
-            m_bytes -= it->second.bytes;
-            it = m_entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    m_releasedAt = m_frame;
+void ScaledPictures::Clear() {
+    m_entries.clear();
+    m_halves.clear();
+    m_seen.clear();
+    m_bytes = 0;
 }
 
 }  // namespace meadow

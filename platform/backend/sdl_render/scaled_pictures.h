@@ -4,9 +4,9 @@
 // draw, through a temporary picture of the whole drawn size (a veil over any screen is thousands
 // of pixels across), and clipped it samples differently from unclipped, so a drawing of the
 // changed parts would show seams; a turned copy goes through three temporary pictures. So a
-// picture drawn at another size is stretched once (stretch.h), only where it can show, and one on
-// a turned quad is turned once (turn.h), into textures that are then copied as they are. The
-// least recently drawn go first beyond a budget of bytes.
+// picture drawn at another size is stretched once (by SDL when it shows whole, by stretch.h only
+// where it shows when it does not), and one on a turned quad is turned once (turn.h), into
+// textures that are then copied as they are. The least recently drawn go first beyond a budget.
 
 #include <cstdint>
 #include <map>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend/sdl_render/sdl_ptr.h"
+#include "platform/backend/sdl_render/stretch.h"
 #include "platform/render/draw_list.h"
 
 namespace meadow {
@@ -33,10 +34,12 @@ public:
     explicit ScaledPictures(SDL_Renderer* renderer, std::size_t budgetBytes = 8u << 20);
 
     // The window `part` (pixels of the drawn size) of `piece` of `texture`, the picture `key`
-    // names, stretched to width x height; nullptr when it cannot be made. Its blend mode is the
-    // source's; its colour and alpha are the caller's.
+    // names, stretched to width x height and mirrored as asked; nullptr when it cannot be made.
+    // Its blend mode is the source's; its colour and alpha are the caller's. `onlyIfSeen`: made
+    // only when the same was asked for in an earlier frame (nullptr the first time: the caller
+    // draws it itself), so a picture changing size every frame is not kept in every size.
     SDL_Texture* Stretched(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width, int height,
-                           const SDL_Rect& part);
+                           const SDL_Rect& part, bool mirrorX = false, bool mirrorY = false, bool onlyIfSeen = false);
     // `texture` on the quad of these `corners` (the collector's order, pixels of the viewport)
     // with these `uvs`, as the picture of its bounding box, which `at` is set to; nullptr when it
     // cannot be made (a render target, which cannot be read).
@@ -44,8 +47,8 @@ public:
                         SDL_Rect& at);
     // Lets go of the least recently drawn beyond the budget.
     void EndFrame();
-    // Lets go of every picture not drawn since the last call.
-    void ReleaseUnused();
+    // Lets go of everything.
+    void Clear();
     std::size_t bytes() const { return m_bytes; }
 
 private:
@@ -72,14 +75,24 @@ private:
     Entry* Find(const PictureKey& picture, Key key, SDL_Texture* source, int width, int height, int access,
                 bool& ready);
     void Drop(const Key& key);
-    bool FillByRenderer(Entry& entry, SDL_Texture* texture, const SDL_Rect& piece);
+    // Stretched (and mirrored) by SDL into the entry, a render target.
+    bool FillByRenderer(Entry& entry, SDL_Texture* texture, const SDL_Rect& piece, SDL_RendererFlip flip);
+    // `view` (the picture `key` names) halved until it is at most `shrink` times the drawn size;
+    // the halves are kept for the next draws.
+    PixelsView Halved(const Key& key, const PixelsView& view, float shrinkX, float shrinkY);
 
     SDL_Renderer* m_renderer;
     std::size_t m_budget;
     std::size_t m_bytes = 0;
     std::uint64_t m_frame = 1;
-    std::uint64_t m_releasedAt = 0;
     std::map<Key, Entry> m_entries;
+    struct Halves {
+        std::vector<OwnedPixels> levels;
+        std::uint64_t lastDrawn = 0;
+        std::size_t bytes = 0;
+    };
+    std::map<Key, Halves> m_halves;
+    std::map<Key, std::uint64_t> m_seen;  // asked for without being made, and when
 };
 
 }  // namespace meadow

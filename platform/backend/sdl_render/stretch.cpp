@@ -16,27 +16,6 @@ Weighted Weigh(std::uint32_t p) {
     return {a, ((p >> 16) & 0xff) * a, ((p >> 8) & 0xff) * a, (p & 0xff) * a};
 }
 
-// Half the size (rounded up), each pixel the average of up to four, alpha-weighted.
-std::vector<std::uint32_t> Halve(const PixelsView& s, int& width, int& height) {
-    width = (s.width + 1) / 2;
-    height = (s.height + 1) / 2;
-    std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t a = 0, r = 0, g = 0, b = 0, n = 0;
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx) {
-                    const int sx = std::min(2 * x + dx, s.width - 1), sy = std::min(2 * y + dy, s.height - 1);
-                    const Weighted w = Weigh(s.pixels[static_cast<std::size_t>(sy) * s.pitch + sx]);
-                    a += w.a, r += w.r, g += w.g, b += w.b, ++n;
-                }
-            const std::uint32_t alpha = (a + n / 2) / n;
-            auto channel = [a](std::uint32_t c) { return a ? std::min<std::uint32_t>(255, (c + a / 2) / a) : 0; };
-            out[static_cast<std::size_t>(y) * width + x] = alpha << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
-        }
-    return out;
-}
-
 // Where each output column (or row) samples the source: the two neighbours and the weight of the
 // second, in 256ths.
 struct Tap {
@@ -58,15 +37,48 @@ std::vector<Tap> Taps(int sourceSize, int size, int from, int count) {
 
 }  // namespace
 
+OwnedPixels Halve(const PixelsView& s) {
+    OwnedPixels out;
+    out.width = (s.width + 1) / 2;
+    out.height = (s.height + 1) / 2;
+    out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    for (int y = 0; y < out.height; ++y) {
+        const std::uint32_t* top = s.pixels + static_cast<std::ptrdiff_t>(2 * y) * s.pitch;
+        const std::uint32_t* bottom = s.pixels + static_cast<std::ptrdiff_t>(std::min(2 * y + 1, s.height - 1)) * s.pitch;
+        for (int x = 0; x < out.width; ++x) {
+            const int x0 = 2 * x, x1 = std::min(2 * x + 1, s.width - 1);
+            const std::uint32_t q[4] = {top[x0], top[x1], bottom[x0], bottom[x1]};
+            std::uint32_t& to = out.pixels[static_cast<std::size_t>(y) * out.width + x];
+            if (((q[0] | q[1] | q[2] | q[3]) >> 24) == 0) {
+                to = 0;
+            } else if (((q[0] & q[1] & q[2] & q[3]) >> 24) == 0xff) {
+                std::uint32_t r = 0, g = 0, b = 0;
+                for (std::uint32_t p : q) r += (p >> 16) & 0xff, g += (p >> 8) & 0xff, b += p & 0xff;
+                to = 0xff000000u | ((r + 2) / 4) << 16 | ((g + 2) / 4) << 8 | ((b + 2) / 4);
+            } else {
+                float a = 0, r = 0, g = 0, b = 0;
+                for (std::uint32_t p : q) {
+                    const Weighted w = Weigh(p);
+                    a += static_cast<float>(w.a), r += static_cast<float>(w.r), g += static_cast<float>(w.g),
+                        b += static_cast<float>(w.b);
+                }
+                const float unweigh = 1 / a;
+                auto channel = [unweigh](float c) { return static_cast<std::uint32_t>(std::min(255.0f, c * unweigh + 0.5f)); };
+                to = static_cast<std::uint32_t>(a / 4 + 0.5f) << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
+            }
+        }
+    }
+    return out;
+}
+
 void Stretch(const PixelsView& source, int width, int height, const Window& part, std::uint32_t* out, int outPitch) {
     if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0) return;
     // Halved while more than twice the size, so every source pixel counts.
     PixelsView s = source;
-    std::vector<std::uint32_t> halved;
+    OwnedPixels halved;
     while (s.width > 2 * width || s.height > 2 * height) {
-        int w = 0, h = 0;
-        halved = Halve(s, w, h);
-        s = {halved.data(), w, h, w};
+        halved = Halve(s);
+        s = halved.View();
     }
     const std::vector<Tap> columns = Taps(s.width, width, part.x, part.width);
     const std::vector<Tap> rows = Taps(s.height, height, part.y, part.height);
@@ -79,6 +91,10 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
             const Tap& column = columns[static_cast<std::size_t>(x)];
             const std::uint32_t q[4] = {top[column.first], top[column.second], bottom[column.first],
                                         bottom[column.second]};
+            if (((q[0] | q[1] | q[2] | q[3]) >> 24) == 0) {
+                line[x] = 0;
+                continue;
+            }
             const std::uint32_t wx = column.weight, wy = row.weight;
             const std::uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
             if ((q[0] & q[1] & q[2] & q[3]) >> 24 == 0xff) {

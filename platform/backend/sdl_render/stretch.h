@@ -15,12 +15,22 @@ struct PixelsView {
     int pitch = 0;  // pixels a row
 };
 
+struct OwnedPixels {
+    std::vector<std::uint32_t> pixels;
+    int width = 0, height = 0;
+    PixelsView View() const { return {pixels.data(), width, height, width}; }
+};
+
 struct Window {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// Half the size (rounded up), each pixel the average of up to four, alpha-weighted.
+OwnedPixels Halve(const PixelsView& source);
+
 // The window `part` of `source` stretched to width x height, into `out` (part.width x part.height,
-// `outPitch` pixels a row).
+// `outPitch` pixels a row). A source more than twice the size is halved first, on every call:
+// keep the halves (Halve) of a picture stretched often.
 void Stretch(const PixelsView& source, int width, int height, const Window& part, std::uint32_t* out, int outPitch);
 
 }  // namespace meadow

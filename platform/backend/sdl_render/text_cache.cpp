@@ -7,6 +7,11 @@ namespace meadow {
 TextCache::TextCache(SDL_Renderer* renderer, TtfFonts& fonts, std::size_t capacity)
     : m_renderer(renderer), m_fonts(fonts), m_capacity(capacity < 1 ? 1 : capacity) {}
 
+void TextCache::Clear() {
+    m_index.clear();
+    m_entries.clear();
+}
+
 SDL_Texture* TextCache::Get(const std::string& text, int pixelSize, bool bold) {
     Key key{text, pixelSize, bold};
     if (auto it = m_index.find(key); it != m_index.end()) {

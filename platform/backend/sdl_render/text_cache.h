@@ -19,6 +19,7 @@ public:
     // White text to be tinted; nullptr for text that draws nothing.
     SDL_Texture* Get(const std::string& text, int pixelSize, bool bold);
     std::size_t size() const { return m_entries.size(); }
+    void Clear();
 
 private:
     using Key = std::tuple<std::string, int, bool>;

@@ -1,10 +1,12 @@
 #include "platform/backend/sdl_render/texture_cache.h"
 
-#include <SDL_image.h>
 #include <png.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/io/log.h"
@@ -13,34 +15,79 @@ namespace meadow {
 
 namespace {
 
-// A PNG decoded by libpng straight into the texture's layout (no conversion pass), and whether it
-// is opaque, so it can be copied without blending.
-TexturePtr LoadPng(SDL_Renderer* renderer, const std::filesystem::path& file, bool& opaque) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return nullptr;
-    opaque = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
-    image.format = PNG_FORMAT_BGRA;  // SDL_PIXELFORMAT_ARGB8888 in memory, little end first
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return nullptr;
-    }
-    const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
-    return PictureTexture(renderer, width, height, pixels.data(), width * 4);
-}
+// Threads that decode a frame's new pictures.
+constexpr std::size_t kMostDecoders = 4;
 
-// Every picture becomes a 32-bit texture with alpha. Left to itself SDL gives an opaque picture an
-// opaque texture format, which the software renderer's geometry path cannot read (it crashes).
-TexturePtr LoadTexture(SDL_Renderer* renderer, const std::filesystem::path& file, bool& opaque) {
-    opaque = false;
-    if (file.extension() == ".png")
-        if (TexturePtr png = LoadPng(renderer, file, opaque)) return png;
-    SurfacePtr loaded(IMG_Load(file.c_str()));
-    if (!loaded) return nullptr;
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!converted) return nullptr;
-    return PictureTexture(renderer, converted->w, converted->h, converted->pixels, converted->pitch);
+// A PNG being loaded: its header read and its texture made on the main thread, its pixels
+// decoded (on any thread) by libpng straight into the texture's layout, no conversion pass; and
+// whether it is opaque, so it can be copied without blending.
+struct PendingPng {
+    png_image image{};
+    TexturePtr texture;
+    void* pixels = nullptr;  // where the decoded rows go
+    int pitch = 0;
+    std::vector<unsigned char> buffer;  // for a texture that cannot be written into
+    bool locked = false;
+    bool opaque = false;
+    bool decoded = false;
+
+    PendingPng() = default;
+    PendingPng(const PendingPng&) = delete;
+    PendingPng& operator=(const PendingPng&) = delete;
+    ~PendingPng() {
+        if (locked) SDL_UnlockTexture(texture.get());
+        if (!decoded) png_image_free(&image);
+    }
+
+    bool Begin(SDL_Renderer* renderer, const std::filesystem::path& file) {
+        image.version = PNG_IMAGE_VERSION;
+        if (file.extension() != ".png" || !png_image_begin_read_from_file(&image, file.c_str())) return false;
+        opaque = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
+        image.format = PNG_FORMAT_BGRA;  // SDL_PIXELFORMAT_ARGB8888 in memory, little end first
+        const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
+        // The software renderer's picture is a surface, decoded into as it is (and read when it
+        // is stretched): no second copy of a background.
+        const bool software = IsSoftwareRenderer(renderer);
+        texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height));
+        if (!texture) return false;
+        if (software) {
+            locked = SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) == 0;
+            return locked;
+        }
+        buffer.resize(PNG_IMAGE_SIZE(image));
+        pixels = buffer.data();
+        pitch = width * 4;
+        return true;
+    }
+    // Any thread.
+    void Decode() { decoded = png_image_finish_read(&image, nullptr, pixels, pitch, nullptr) != 0; }
+    TexturePtr Finish() {
+        if (locked) SDL_UnlockTexture(texture.get());
+        locked = false;
+        if (!decoded || (!buffer.empty() && SDL_UpdateTexture(texture.get(), nullptr, pixels, pitch) != 0)) return nullptr;
+        PrepareTexture(texture.get());
+        if (opaque) MarkOpaque(texture.get());
+        return std::move(texture);
+    }
+};
+
+// Pictures decoded side by side when there are several, as a new scene's first frame has.
+void DecodeAll(std::vector<std::unique_ptr<PendingPng>>& pending) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    for (auto& p : pending) p->Decode();
+#else
+    const std::size_t workers = std::min<std::size_t>({pending.size(), kMostDecoders,
+                                                      std::max(1u, std::thread::hardware_concurrency())});
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < pending.size();) pending[i]->Decode();
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+#endif
 }
 
 }  // namespace
@@ -74,26 +121,65 @@ bool IsOpaque(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) == 
 TextureCache::TextureCache(SDL_Renderer* renderer, AssetLookup assets)
     : m_renderer(renderer), m_assets(std::move(assets)) {}
 
-SDL_Texture* TextureCache::Picture(DrawSource source, const std::string& name) {
-    const bool sprite = source == DrawSource::Sprite;
-    auto& cache = sprite ? m_sprites : m_textures;
-    if (auto it = cache.find(name); it != cache.end()) return it->second.get();
+std::map<std::string, TexturePtr, std::less<>>& TextureCache::CacheOf(DrawSource source) {
+    return source == DrawSource::Sprite ? m_sprites : m_textures;
+}
 
-    const AssetLookup::Finder& find = sprite ? m_assets.sprite : m_assets.resource;
-    const char* kind = sprite ? "sprite" : "texture";
-    TexturePtr texture;
+std::optional<std::filesystem::path> TextureCache::FileOf(DrawSource source, const std::string& name) const {
     // A name the lookup does not know it reports itself.
-    if (auto file = find ? find(name) : std::nullopt) {
-        bool opaque = false;
-        texture = LoadTexture(m_renderer, *file, opaque);
-        if (texture) {
-            PrepareTexture(texture.get());
-            if (opaque) MarkOpaque(texture.get());
-        } else
-            log::WarningOnce(std::string(kind) + ":" + name,
-                             "cannot load the " + std::string(kind) + " " + name + ": " + IMG_GetError());
+    const AssetLookup::Finder& find = source == DrawSource::Sprite ? m_assets.sprite : m_assets.resource;
+    return find ? find(name) : std::nullopt;
+}
+
+void TextureCache::Keep(DrawSource source, const std::string& name, TexturePtr texture, bool found) {
+    if (!texture && found) {
+        const std::string kind = source == DrawSource::Sprite ? "sprite" : "texture";
+        log::WarningOnce(kind + ":" + name, "cannot load the " + kind + " " + name + " (not a PNG?)");
     }
-    return cache.emplace(name, std::move(texture)).first->second.get();
+    CacheOf(source).emplace(name, std::move(texture));
+}
+
+SDL_Texture* TextureCache::Picture(DrawSource source, const std::string& name) {
+    auto& cache = CacheOf(source);
+    if (auto it = cache.find(name); it != cache.end()) return it->second.get();
+    const auto file = FileOf(source, name);
+    TexturePtr texture;
+    if (file) {
+        PendingPng png;
+        if (png.Begin(m_renderer, *file)) {
+            png.Decode();
+            texture = png.Finish();
+        }
+    }
+    Keep(source, name, std::move(texture), file.has_value());
+    return cache.find(name)->second.get();
+}
+
+void TextureCache::Preload(const std::vector<std::pair<DrawSource, const std::string*>>& pictures) {
+    struct Wanted {
+        DrawSource source;
+        const std::string* name;
+        bool found;
+    };
+    std::vector<Wanted> wanted;
+    std::vector<std::unique_ptr<PendingPng>> pending;
+    std::vector<std::size_t> pendingOf;  // which wanted each pending one is
+    for (const auto& [source, name] : pictures) {
+        if (CacheOf(source).count(*name) ||
+            std::any_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return w.source == source && *w.name == *name; }))
+            continue;
+        const auto file = FileOf(source, *name);
+        wanted.push_back({source, name, file.has_value()});
+        auto png = std::make_unique<PendingPng>();
+        if (file && png->Begin(m_renderer, *file)) {
+            pending.push_back(std::move(png));
+            pendingOf.push_back(wanted.size() - 1);
+        }
+    }
+    DecodeAll(pending);
+    std::vector<TexturePtr> textures(wanted.size());
+    for (std::size_t i = 0; i < pending.size(); ++i) textures[pendingOf[i]] = pending[i]->Finish();
+    for (std::size_t i = 0; i < wanted.size(); ++i) Keep(wanted[i].source, *wanted[i].name, std::move(textures[i]), wanted[i].found);
 }
 
 SDL_Texture* TextureCache::Target(const std::string& name, Vec2 size) {
@@ -117,6 +203,11 @@ SDL_Texture* TextureCache::Target(const std::string& name, Vec2 size) {
 std::uint64_t TextureCache::TargetVersion(const std::string& name) const {
     const auto it = m_targets.find(name);
     return it == m_targets.end() ? 0 : it->second.version;
+}
+
+void TextureCache::ReleasePictures() {
+    m_sprites.clear();
+    m_textures.clear();
 }
 
 SDL_Texture* TextureCache::ExistingTarget(const std::string& name) {

@@ -4,9 +4,13 @@
 // file, this cache a file it cannot load, each once.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/backend/sdl_render/asset_lookup.h"
 #include "platform/backend/sdl_render/sdl_ptr.h"
@@ -20,6 +24,9 @@ public:
 
     // For DrawSource::Sprite and DrawSource::Texture; nullptr when missing.
     SDL_Texture* Picture(DrawSource source, const std::string& name);
+    // Loads those of these pictures not loaded yet, decoding them side by side (a new scene's
+    // first frame has a dozen).
+    void Preload(const std::vector<std::pair<DrawSource, const std::string*>>& pictures);
     // The render target's texture, made or remade at this size, to be drawn into; its old content
     // goes when the size changes.
     SDL_Texture* Target(const std::string& name, Vec2 size);
@@ -27,8 +34,15 @@ public:
     std::uint64_t TargetVersion(const std::string& name) const;
     // A target drawn before; nullptr (logged once) when no camera has drawn it.
     SDL_Texture* ExistingTarget(const std::string& name);
+    // Lets go of every picture (not the render targets): they load again when next drawn.
+    void ReleasePictures();
 
 private:
+    std::map<std::string, TexturePtr, std::less<>>& CacheOf(DrawSource source);
+    std::optional<std::filesystem::path> FileOf(DrawSource source, const std::string& name) const;
+    // Caches what was loaded; a picture whose file is there but does not load is logged once.
+    void Keep(DrawSource source, const std::string& name, TexturePtr texture, bool found);
+
     struct Sized {
         TexturePtr texture;
         int width = 0, height = 0;

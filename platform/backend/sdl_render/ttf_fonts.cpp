@@ -45,7 +45,7 @@ TtfFonts::TtfFonts(const FontFiles& files) {
     }
     m_ttfStarted = true;
     m_regular = FontBytes(files.regular);
-    m_bold = FontBytes(files.bold);
+    m_boldFile = files.bold;  // read when bold text first comes
 }
 
 TtfFonts::~TtfFonts() {
@@ -66,9 +66,16 @@ TTF_Font* TtfFonts::At(int pixelSize, bool bold) {
         m_sizes.erase(std::min_element(m_sizes.begin(), m_sizes.end(), [](const auto& a, const auto& b) {
             return a.second.lastUse < b.second.lastUse;
         }));
+    if (bold && !m_boldFile.empty()) {
+        m_bold = FontBytes(m_boldFile);
+        m_boldFile.clear();
+    }
     const std::string& bytes = bold && !m_bold.empty() ? m_bold : m_regular;
     FontPtr font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize));
     if (!font) return nullptr;
+    // FreeType's light hinting, not the font's own bytecode: glyphs load in half the time, as
+    // every label of a new screen is measured, and at the game's sizes they look the same.
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     // The regular face made bold when there is no bold file.
     if (bold && m_bold.empty()) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
     TTF_Font* opened = font.get();

@@ -52,6 +52,7 @@ private:
 
     std::string m_regular;  // the font files
     std::string m_bold;     // empty: the regular face made bold
+    std::filesystem::path m_boldFile;  // until it is read
     std::map<std::pair<int, bool>, Sized> m_sizes;
     std::uint64_t m_uses = 0;
     bool m_ttfStarted = false;

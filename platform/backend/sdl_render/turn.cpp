@@ -4,50 +4,92 @@
 #include <cmath>
 
 namespace meadow {
+namespace {
+
+std::uint32_t Round(float v) { return static_cast<std::uint32_t>(v + 0.5f); }
+
+// The source at (sx, sy), bilinear over alpha-weighted colour; `coverage` scales its alpha.
+std::uint32_t Sample(const PixelsView& source, float sx, float sy, float coverage) {
+    const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
+    const int x1 = std::min(x0 + 1, source.width - 1), y1 = std::min(y0 + 1, source.height - 1);
+    const std::uint32_t* top = source.pixels + static_cast<std::ptrdiff_t>(y0) * source.pitch;
+    const std::uint32_t* bottom = source.pixels + static_cast<std::ptrdiff_t>(y1) * source.pitch;
+    const std::uint32_t q[4] = {top[x0], top[x1], bottom[x0], bottom[x1]};
+    if (((q[0] | q[1] | q[2] | q[3]) >> 24) == 0) return 0;
+    const float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
+    if (((q[0] & q[1] & q[2] & q[3]) >> 24) == 0xff) {
+        // Opaque all round, as most of a picture is: the colours as they are, in 256ths.
+        const auto wx = static_cast<std::uint32_t>(fx * 256), wy = static_cast<std::uint32_t>(fy * 256);
+        const std::uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
+        std::uint32_t r = 32768, g = 32768, b = 32768;
+        for (int k = 0; k < 4; ++k)
+            r += w[k] * ((q[k] >> 16) & 0xff), g += w[k] * ((q[k] >> 8) & 0xff), b += w[k] * (q[k] & 0xff);
+        return Round(255 * coverage) << 24 | (r >> 16) << 16 | (g >> 16) << 8 | (b >> 16);
+    }
+    const float weight[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+    float r = 0, g = 0, b = 0;
+    float a = 0;
+    for (int k = 0; k < 4; ++k) {
+        const float alpha = static_cast<float>(q[k] >> 24) * weight[k];
+        a += alpha;
+        r += alpha * static_cast<float>((q[k] >> 16) & 0xff);
+        g += alpha * static_cast<float>((q[k] >> 8) & 0xff);
+        b += alpha * static_cast<float>(q[k] & 0xff);
+    }
+    const std::uint32_t alpha = Round(a * coverage);
+    if (alpha == 0) return 0;
+    const float unweigh = 1 / a;
+    auto channel = [unweigh](float c) { return std::min(255u, Round(c * unweigh)); };
+    return alpha << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
+}
+
+}  // namespace
 
 void Turn(const PixelsView& source, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], std::uint32_t* out, int width,
           int height, int outPitch) {
+    for (int y = 0; y < height; ++y) std::fill_n(out + static_cast<std::ptrdiff_t>(y) * outPitch, width, 0u);
     // A point is top left + s (top right - top left) + t (bottom left - top left).
     const Vec2 origin = corners[1], across = corners[2] - corners[1], down = corners[0] - corners[1];
     const float det = across.x * down.y - across.y * down.x;
-    for (int y = 0; y < height; ++y) std::fill_n(out + static_cast<std::ptrdiff_t>(y) * outPitch, width, 0u);
     if (std::abs(det) < 1e-3f || source.width <= 0 || source.height <= 0) return;
     // Pixels from the sides: for s, the height of the quad over `down`; for t, over `across`.
     const float acrossPixels = std::abs(det) / std::max(1e-3f, down.Length());
     const float downPixels = std::abs(det) / std::max(1e-3f, across.Length());
+    // s and t move by these for a pixel to the right.
+    const float dsx = down.y / det, dtx = -across.y / det;
     const Vec2 uvOrigin = uvs[1], uvAcross = uvs[2] - uvs[1], uvDown = uvs[0] - uvs[1];
     const float w = static_cast<float>(source.width), h = static_cast<float>(source.height);
+    // Half a pixel past an edge still shows, fading.
+    const float sMargin = 0.5f / acrossPixels, tMargin = 0.5f / downPixels;
     for (int y = 0; y < height; ++y) {
         std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * outPitch;
-        for (int x = 0; x < width; ++x) {
-            const float px = static_cast<float>(x) + 0.5f - origin.x, py = static_cast<float>(y) + 0.5f - origin.y;
-            const float s = (px * down.y - py * down.x) / det, t = (across.x * py - across.y * px) / det;
+        const float py = static_cast<float>(y) + 0.5f - origin.y;
+        // The row's s and t at x = 0, and the span of x where both are within the quad.
+        const float px0 = 0.5f - origin.x;
+        const float s0 = (px0 * down.y - py * down.x) / det, t0 = (across.x * py - across.y * px0) / det;
+        float from = 0, to = static_cast<float>(width);
+        auto narrow = [&](float value, float step, float low, float high) {
+            if (std::abs(step) < 1e-9f) {
+                if (value < low || value > high) from = to;
+                return;
+            }
+            float a = (low - value) / step, b = (high - value) / step;
+            if (a > b) std::swap(a, b);
+            from = std::max(from, std::floor(a));
+            to = std::min(to, std::ceil(b) + 1);
+        };
+        narrow(s0, dsx, -sMargin, 1 + sMargin);
+        narrow(t0, dtx, -tMargin, 1 + tMargin);
+        const int first = std::max(0, static_cast<int>(from)), last = std::min(width, static_cast<int>(to));
+        // The source position moves by a constant step too.
+        const float su = uvAcross.x * w, tu = uvDown.x * w, sv = uvAcross.y * h, tv = uvDown.y * h;
+        const float dux = dsx * su + dtx * tu, dvx = dsx * sv + dtx * tv;
+        float s = s0 + dsx * static_cast<float>(first), t = t0 + dtx * static_cast<float>(first);
+        float u = uvOrigin.x * w - 0.5f + s * su + t * tu, v = uvOrigin.y * h - 0.5f + s * sv + t * tv;
+        for (int x = first; x < last; ++x, s += dsx, t += dtx, u += dux, v += dvx) {
             const float edge = std::min(std::min(s, 1 - s) * acrossPixels, std::min(t, 1 - t) * downPixels) + 0.5f;
             if (edge <= 0) continue;
-            const float coverage = std::min(1.0f, edge);
-            const float u = uvOrigin.x + s * uvAcross.x + t * uvDown.x, v = uvOrigin.y + s * uvAcross.y + t * uvDown.y;
-            const float sx = std::clamp(u * w - 0.5f, 0.0f, w - 1), sy = std::clamp(v * h - 0.5f, 0.0f, h - 1);
-            const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
-            const int x1 = std::min(x0 + 1, source.width - 1), y1 = std::min(y0 + 1, source.height - 1);
-            const float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
-            const std::uint32_t q[4] = {source.pixels[static_cast<std::ptrdiff_t>(y0) * source.pitch + x0],
-                                        source.pixels[static_cast<std::ptrdiff_t>(y0) * source.pitch + x1],
-                                        source.pixels[static_cast<std::ptrdiff_t>(y1) * source.pitch + x0],
-                                        source.pixels[static_cast<std::ptrdiff_t>(y1) * source.pitch + x1]};
-            const float weight[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-            float a = 0, r = 0, g = 0, b = 0;
-            for (int k = 0; k < 4; ++k) {
-                const float alpha = static_cast<float>(q[k] >> 24) * weight[k];
-                a += alpha;
-                r += alpha * static_cast<float>((q[k] >> 16) & 0xff);
-                g += alpha * static_cast<float>((q[k] >> 8) & 0xff);
-                b += alpha * static_cast<float>(q[k] & 0xff);
-            }
-            const auto alpha = static_cast<std::uint32_t>(std::lround(a * coverage));
-            if (alpha == 0) continue;
-            const float unweigh = 1 / a;
-            auto channel = [unweigh](float c) { return static_cast<std::uint32_t>(std::min(255.0f, c * unweigh + 0.5f)); };
-            line[x] = alpha << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
+            line[x] = Sample(source, std::clamp(u, 0.0f, w - 1), std::clamp(v, 0.0f, h - 1), std::min(1.0f, edge));
         }
     }
 }

@@ -35,32 +35,32 @@ private:
 
 class TtfFontMetrics : public FontMetrics {
 public:
-    explicit TtfFontMetrics(const std::filesystem::path& fontFolder) : m_fonts(FindAndika(fontFolder)) {}
+    explicit TtfFontMetrics(std::shared_ptr<TtfFonts> fonts) : m_fonts(std::move(fonts)) {}
 
     float Measure(std::string_view utf8, float size, bool bold) const override {
-        if (!m_fonts.ok()) return m_fallback.Measure(utf8, size, bold);
+        if (!m_fonts->ok()) return m_fallback.Measure(utf8, size, bold);
         // Measured at a whole pixel size and scaled, as the renderer draws it. Labels lay out the
         // same words again and again (wrapping tries them line by line): each is measured once.
         const int pixels = std::max(1, static_cast<int>(std::lround(size)));
         if (m_widths.size() > kMostWidths) m_widths.clear();
         auto [it, fresh] = m_widths.try_emplace({std::string(utf8), pixels * 2 + (bold ? 1 : 0)}, 0.0f);
-        if (fresh) it->second = m_fonts.Measure(utf8, pixels, bold).x;
+        if (fresh) it->second = m_fonts->Measure(utf8, pixels, bold).x;
         return it->second * (size / static_cast<float>(pixels));
     }
 
     // The height the renderer gives one line, so a label's box holds its text unsquashed.
     float LineHeight(float size) const override {
-        if (!m_fonts.ok()) return m_fallback.LineHeight(size);
+        if (!m_fonts->ok()) return m_fallback.LineHeight(size);
         const int pixels = std::max(1, static_cast<int>(std::lround(size)));
         auto [it, fresh] = m_lineHeights.try_emplace(pixels, 0.0f);
-        if (fresh) it->second = m_fonts.Measure("Ag", pixels, false).y;
+        if (fresh) it->second = m_fonts->Measure("Ag", pixels, false).y;
         return it->second * (size / static_cast<float>(pixels));
     }
 
 private:
     static constexpr std::size_t kMostWidths = 8192;
 
-    mutable TtfFonts m_fonts;
+    std::shared_ptr<TtfFonts> m_fonts;
     mutable std::map<int, float> m_lineHeights;
     mutable std::map<std::pair<std::string, int>, float> m_widths;  // by text and pixel size (and bold)
     ApproximateFontMetrics m_fallback;
@@ -68,9 +68,10 @@ private:
 
 }  // namespace
 
-void InstallUiMetrics(World& world, const AssetLookup& assets) {
+void InstallUiMetrics(World& world, const AssetLookup& assets, std::shared_ptr<TtfFonts> fonts) {
     SpriteAtlas::Install(world, std::make_shared<FileSpriteAtlas>(assets));
-    FontMetrics::Install(world, std::make_shared<TtfFontMetrics>(assets.fontFolder));
+    if (!fonts) fonts = std::make_shared<TtfFonts>(FindAndika(assets.fontFolder));
+    FontMetrics::Install(world, std::make_shared<TtfFontMetrics>(std::move(fonts)));
 }
 
 }  // namespace meadow

@@ -5,10 +5,13 @@
 #include <memory>
 
 #include "platform/backend/sdl_render/asset_lookup.h"
+#include "platform/backend/sdl_render/ttf_fonts.h"
 #include "platform/core/world.h"
 
 namespace meadow {
 
-void InstallUiMetrics(World& world, const AssetLookup& assets);
+// `fonts`: the renderer's, to share (the font files and their sizes are held once); by default
+// the metrics open their own.
+void InstallUiMetrics(World& world, const AssetLookup& assets, std::shared_ptr<TtfFonts> fonts = nullptr);
 
 }  // namespace meadow
