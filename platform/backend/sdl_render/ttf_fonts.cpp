@@ -73,9 +73,9 @@ TTF_Font* TtfFonts::At(int pixelSize, bool bold) {
     const std::string& bytes = bold && !m_bold.empty() ? m_bold : m_regular;
     FontPtr font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize));
     if (!font) return nullptr;
-    // FreeType's light hinting, not the font's own bytecode: glyphs load in half the time, as
-    // every label of a new screen is measured, and at the game's sizes they look the same.
-    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    // The font's own hinting, though light hinting loads glyphs in half the time: light hinting
+    // leaves advances fractional, so a text's width would no longer be the sum of its glyphs' and
+    // the browser's font table could not measure as the desktop does.
     // The regular face made bold when there is no bold file.
     if (bold && m_bold.empty()) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
     TTF_Font* opened = font.get();
