@@ -164,7 +164,10 @@ void TextureCache::Preload(const std::vector<std::pair<DrawSource, const std::st
     std::vector<Wanted> wanted;
     std::vector<std::unique_ptr<PendingPng>> pending;
     std::vector<std::size_t> pendingOf;  // which wanted each pending one is
-    for (const auto& [source, name] : pictures) {
+    for (const auto& picture : pictures) {
+        // Named apart: clang 14 lets no lambda capture a structured binding.
+        const DrawSource source = picture.first;
+        const std::string* name = picture.second;
         if (CacheOf(source).count(*name) ||
             std::any_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return w.source == source && *w.name == *name; }))
             continue;
