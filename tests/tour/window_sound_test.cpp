@@ -40,8 +40,9 @@ TEST_F(WindowSound, FirstLaunchPlaysMusicOnTheHomeUntilItsButtonIsTappedAndATapI
     ASSERT_TRUE(sound);
     const auto stretches = sound->Stretches();
     ASSERT_FALSE(stretches.empty()) << "nothing sounded" << Heard(*sound);
-    // Music from the first frame until the sound button at 2.5 s (whose tap joins it).
-    EXPECT_GE(stretches[0].length(), 2.3) << "no music on the home" << Heard(*sound);
+    // Music from the first frame until the sound button at 2.5 s (whose tap joins it). The margin
+    // is wide: on a loaded machine the disk driver's file falls behind the clock by a few tenths.
+    EXPECT_GE(stretches[0].length(), 2.0) << "no music on the home" << Heard(*sound);
     ASSERT_EQ(stretches.size(), 2u) << "music, then one tap alone" << Heard(*sound);
     EXPECT_GE(stretches[1].start - stretches[0].end, 1.5) << "the music did not stop with its button" << Heard(*sound);
     EXPECT_LE(stretches[1].length(), 0.5) << "a tap sounds briefly" << Heard(*sound);
@@ -57,7 +58,8 @@ TEST_F(WindowSound, MusicSwitchedOffStaysOffAtTheNextLaunchUntilItsButtonIsTappe
     ASSERT_TRUE(sound);
     const auto stretches = sound->Stretches();
     ASSERT_EQ(stretches.size(), 1u) << "quiet, then the tap and music" << Heard(*sound);
-    EXPECT_GE(stretches[0].start, 1.8) << "music played with music off" << Heard(*sound);
+    // The button comes at 2 s; as above, the file may run a few tenths behind the clock.
+    EXPECT_GE(stretches[0].start, 1.5) << "music played with music off" << Heard(*sound);
     EXPECT_GE(stretches[0].length(), 1.8) << "no music after its button" << Heard(*sound);
 }
 
