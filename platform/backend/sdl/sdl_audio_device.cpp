@@ -15,7 +15,8 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(AssetLookup::Finder resource) : m_resource(std::move(resource)) {
+SdlAudioDevice::SdlAudioDevice(AssetLookup::Finder resource, std::size_t decodedBudget)
+    : m_resource(std::move(resource)), m_budget(decodedBudget) {
     m_mix = MixerLibrary::Get();
     if (!m_mix) {
         log::Warning(std::string("no sound: SDL_mixer cannot be loaded: ") + SDL_GetError());
@@ -35,7 +36,7 @@ SdlAudioDevice::SdlAudioDevice(AssetLookup::Finder resource) : m_resource(std::m
     Uint16 format = 0;
     m_mix->QuerySpec(&frequency, &format, &channels);
     m_bytesPerSecond = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-    m_channelHolder.assign(static_cast<std::size_t>(m_mix->AllocateChannels(kStartChannels)), 0);
+    m_channels.resize(static_cast<std::size_t>(m_mix->AllocateChannels(kStartChannels)));
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -54,39 +55,71 @@ void SdlAudioDevice::SetPaused(bool paused) {
         m_mix->Resume(-1);
 }
 
-std::optional<DeviceClip> SdlAudioDevice::Keep(Mix_Chunk* chunk, std::string_view name) {
-    if (!chunk) {
+SdlAudioDevice::ChunkPtr SdlAudioDevice::Decoded(Mix_Chunk* chunk, std::string_view name) {
+    if (!chunk)
         log::WarningOnce("undecodable clip:" + std::string(name),
                          "cannot decode the clip " + std::string(name) + ": " + SDL_GetError());
-        return std::nullopt;
-    }
-    m_clips.push_back({std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk, ChunkDeleter{m_mix->FreeChunk}),
-                       m_bytesPerSecond > 0 ? chunk->alen / m_bytesPerSecond : 0});
-    return DeviceClip{static_cast<ClipHandle>(m_clips.size()), m_clips.back().length};
+    return ChunkPtr(chunk, ChunkDeleter{m_mix->FreeChunk});
+}
+
+SdlAudioDevice::ChunkPtr SdlAudioDevice::DecodeAsset(std::string_view resourcePath) {
+    const auto file = m_resource(resourcePath);
+    if (!file) return ChunkPtr(nullptr, ChunkDeleter{m_mix->FreeChunk});
+    return Decoded(m_mix->LoadWAV_RW(SDL_RWFromFile(file->c_str(), "rb"), 1), resourcePath);
+}
+
+std::optional<DeviceClip> SdlAudioDevice::Keep(ChunkPtr chunk, std::string path) {
+    if (!chunk) return std::nullopt;
+    const double length = m_bytesPerSecond > 0 ? chunk->alen / m_bytesPerSecond : 0;
+    m_clips.push_back({std::move(chunk), length, std::move(path)});
+    return DeviceClip{static_cast<ClipHandle>(m_clips.size()), length};
 }
 
 std::optional<DeviceClip> SdlAudioDevice::LoadClip(std::string_view resourcePath) {
     if (auto it = m_byPath.find(resourcePath); it != m_byPath.end())
         return DeviceClip{it->second, m_clips[it->second - 1].length};
     if (!m_open || !m_resource) return std::nullopt;
-    const auto file = m_resource(resourcePath);
-    if (!file) return std::nullopt;
-    auto clip = Keep(m_mix->LoadWAV_RW(SDL_RWFromFile(file->c_str(), "rb"), 1), resourcePath);
-    if (clip) m_byPath.emplace(std::string(resourcePath), clip->handle);
+    auto clip = Keep(DecodeAsset(resourcePath), std::string(resourcePath));
+    if (!clip) return std::nullopt;
+    m_byPath.emplace(std::string(resourcePath), clip->handle);
+    m_budget.Used(clip->handle, m_clips.back().chunk->alen);
+    LetGoOverBudget();
     return clip;
 }
 
 std::optional<DeviceClip> SdlAudioDevice::DecodeClip(std::string name, std::string_view bytes) {
     if (!m_open || bytes.empty()) return std::nullopt;
-    return Keep(m_mix->LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), name);
+    ChunkPtr chunk = Decoded(m_mix->LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), name);
+    if (!chunk) return std::nullopt;
+    // The same sound fetched again (each tap of a sample button): in the place of the last one,
+    // unless that one is still sounding.
+    if (auto it = m_byDecodedName.find(name); it != m_byDecodedName.end() && !Sounding(it->second)) {
+        Clip& clip = m_clips[it->second - 1];
+        clip.length = m_bytesPerSecond > 0 ? chunk->alen / m_bytesPerSecond : 0;
+        clip.chunk = std::move(chunk);
+        return DeviceClip{it->second, clip.length};
+    }
+    auto clip = Keep(std::move(chunk), {});
+    m_byDecodedName[name] = clip->handle;
+    return clip;
+}
+
+void SdlAudioDevice::LetGoOverBudget() {
+    for (ClipHandle clip : m_budget.Over([this](ClipHandle c) { return Sounding(c); })) m_clips[clip - 1].chunk.reset();
 }
 
 PlaybackHandle SdlAudioDevice::Play(ClipHandle clip, float volume, bool loop) {
     if (!m_open || clip == 0 || clip > m_clips.size()) return 0;
-    Mix_Chunk* chunk = m_clips[clip - 1].chunk.get();
+    Clip& entry = m_clips[clip - 1];
+    if (!entry.chunk) {
+        entry.chunk = DecodeAsset(entry.path);
+        if (!entry.chunk) return 0;
+    }
+    if (!entry.path.empty()) m_budget.Used(clip, entry.chunk->alen);
+    Mix_Chunk* chunk = entry.chunk.get();
     int channel = m_mix->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
-    if (channel < 0 && m_channelHolder.size() < kMostChannels) {
-        m_channelHolder.resize(static_cast<std::size_t>(m_mix->AllocateChannels(static_cast<int>(m_channelHolder.size()) * 2)), 0);
+    if (channel < 0 && m_channels.size() < kMostChannels) {
+        m_channels.resize(static_cast<std::size_t>(m_mix->AllocateChannels(static_cast<int>(m_channels.size()) * 2)));
         channel = m_mix->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     }
     if (channel < 0) {
@@ -94,11 +127,12 @@ PlaybackHandle SdlAudioDevice::Play(ClipHandle clip, float volume, bool loop) {
         return 0;
     }
     m_mix->Volume(channel, MixVolume(volume));
-    const auto slot = static_cast<std::size_t>(channel);
-    m_channelOf.erase(m_channelHolder[slot]);
+    Channel& slot = m_channels[static_cast<std::size_t>(channel)];
+    m_channelOf.erase(slot.playback);
     const PlaybackHandle playback = m_nextPlayback++;
-    m_channelHolder[slot] = playback;
+    slot = {playback, clip};
     m_channelOf[playback] = channel;
+    LetGoOverBudget();
     return playback;
 }
 
@@ -113,6 +147,19 @@ void SdlAudioDevice::Stop(PlaybackHandle playback) {
 
 void SdlAudioDevice::SetVolume(PlaybackHandle playback, float volume) {
     if (const int channel = ChannelOf(playback); channel >= 0) m_mix->Volume(channel, MixVolume(volume));
+}
+
+std::size_t SdlAudioDevice::DecodedBytes() const {
+    std::size_t bytes = 0;
+    for (const Clip& clip : m_clips)
+        if (clip.chunk) bytes += clip.chunk->alen;
+    return bytes;
+}
+
+bool SdlAudioDevice::Sounding(ClipHandle clip) const {
+    for (std::size_t channel = 0; channel < m_channels.size(); ++channel)
+        if (m_channels[channel].clip == clip && m_mix->Playing(static_cast<int>(channel)) != 0) return true;
+    return false;
 }
 
 bool SdlAudioDevice::IsPlaying(PlaybackHandle playback) const {

@@ -1,6 +1,8 @@
 #pragma once
 // Sound through SDL_mixer (loaded when the device opens, mixer_library.h): each clip decoded whole
-// into memory, each playback on a mixer channel.
+// into memory, each playback on a mixer channel. Clips from the assets are kept decoded within a
+// budget (clip_budget.h) and decoded again when they next play; a clip decoded from bytes under a
+// name replaces the one decoded before under it.
 
 #include <SDL.h>
 
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/audio/audio_device.h"
+#include "platform/audio/clip_budget.h"
 #include "platform/backend/sdl/mixer_library.h"
 #include "platform/backend/sdl_render/asset_lookup.h"
 
@@ -18,7 +21,10 @@ namespace meadow {
 class SdlAudioDevice : public AudioDevice {
 public:
     // Opens the sound device; ok() tells whether there is one.
-    explicit SdlAudioDevice(AssetLookup::Finder resource);
+    // Some twenty voice clips and a music track, decoded.
+    static constexpr std::size_t kDecodedBudget = 8 << 20;
+
+    explicit SdlAudioDevice(AssetLookup::Finder resource, std::size_t decodedBudget = kDecodedBudget);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -34,27 +40,45 @@ public:
     void SetVolume(PlaybackHandle playback, float volume) override;
     bool IsPlaying(PlaybackHandle playback) const override;
 
+    // The bytes of sound held decoded now.
+    std::size_t DecodedBytes() const;
+
 private:
     struct ChunkDeleter {
         decltype(&Mix_FreeChunk) free;
         void operator()(Mix_Chunk* chunk) const { free(chunk); }
     };
 
-    std::optional<DeviceClip> Keep(Mix_Chunk* chunk, std::string_view name);
+    using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+
+    // The asset's clip decoded, or nullptr (logged).
+    ChunkPtr DecodeAsset(std::string_view resourcePath);
+    ChunkPtr Decoded(Mix_Chunk* chunk, std::string_view name);
+    std::optional<DeviceClip> Keep(ChunkPtr chunk, std::string path);
+    // The asset clips over the budget, decoded no longer.
+    void LetGoOverBudget();
     // The channel `playback` still holds, or -1.
     int ChannelOf(PlaybackHandle playback) const;
+    bool Sounding(ClipHandle clip) const;
 
     AssetLookup::Finder m_resource;
     const MixerLibrary* m_mix = nullptr;
     bool m_open = false;
     double m_bytesPerSecond = 0;
     struct Clip {
-        std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
+        ChunkPtr chunk;      // nullptr while let go
         double length;
+        std::string path;    // the asset it is decoded from again; empty for one decoded from bytes
     };
     std::vector<Clip> m_clips;  // handle - 1
     std::map<std::string, ClipHandle, std::less<>> m_byPath;
-    std::vector<PlaybackHandle> m_channelHolder;  // per mixer channel: the playback last started there
+    std::map<std::string, ClipHandle, std::less<>> m_byDecodedName;
+    ClipBudget m_budget;
+    struct Channel {
+        PlaybackHandle playback = 0;  // the playback last started there
+        ClipHandle clip = 0;
+    };
+    std::vector<Channel> m_channels;  // per mixer channel
     std::map<PlaybackHandle, int> m_channelOf;
     PlaybackHandle m_nextPlayback = 1;
 };
