@@ -17,6 +17,13 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return out;
 }
 
+// Untextured and opaque at every corner: nothing shows through it.
+bool OpaqueColour(const DrawCommand& command) {
+    return command.source == DrawSource::Color &&
+           std::all_of(command.vertices.begin(), command.vertices.end(),
+                       [](const DrawVertex& v) { return Channel(v.color.a) == 255; });
+}
+
 SDL_Rect Pixels(float x, float y, float width, float height) {
     const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
     return {left, top, static_cast<int>(std::lround(x + width)) - left, static_cast<int>(std::lround(y + height)) - top};
@@ -168,15 +175,22 @@ bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect
                              command.source == DrawSource::RenderTarget ? m_textures.TargetVersion(command.name) : 0};
     if (DrawAsQuadCopies(m_renderer, texture, command, offset, m_scaled ? &*m_scaled : nullptr, picture, visible, clip))
         return true;
-    if (FillAsRectangle(m_renderer, command, offset)) return true;
-
-    m_vertices.clear();
-    for (const DrawVertex& v : command.vertices)
-        m_vertices.push_back({{v.position.x + offset.x, v.position.y + offset.y},
-                              {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                              {v.uv.x, v.uv.y}});
-    return SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                              command.indices.data(), static_cast<int>(command.indices.size())) == 0;
+    // Opaque colour is written, not blended: the same pixels, and SDL's software renderer blends a
+    // triangle through a temporary picture of its size, made and freed for every triangle.
+    const bool opaque = OpaqueColour(command);
+    if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    bool drawn = FillAsRectangle(m_renderer, command, offset);
+    if (!drawn) {
+        m_vertices.clear();
+        for (const DrawVertex& v : command.vertices)
+            m_vertices.push_back({{v.position.x + offset.x, v.position.y + offset.y},
+                                  {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                                  {v.uv.x, v.uv.y}});
+        drawn = SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                                   command.indices.data(), static_cast<int>(command.indices.size())) == 0;
+    }
+    if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    return drawn;
 }
 
 }  // namespace meadow
