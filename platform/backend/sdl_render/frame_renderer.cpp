@@ -1,6 +1,7 @@
 #include "platform/backend/sdl_render/frame_renderer.h"
 
 #include "platform/backend/sdl_render/quad_copy.h"
+#include "platform/backend/sdl_render/span_fill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -210,7 +211,7 @@ bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect
     // triangle through a temporary picture of its size, made and freed for every triangle.
     const bool opaque = OpaqueColour(command);
     if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    bool drawn = FillAsRectangle(m_renderer, command, offset);
+    bool drawn = FillAsRectangle(m_renderer, command, offset) || FillAsSpans(m_renderer, command, offset, clip, m_spans);
     if (!drawn) {
         m_vertices.clear();
         for (const DrawVertex& v : command.vertices)

@@ -1,8 +1,8 @@
 #pragma once
 // Draws a frame of draw lists with an SDL_Renderer: render targets first, into their textures,
 // then the screen lists in order into the game area. Textured quads are copies of their picture
-// (quad_copy.h), everything else textured triangles (SDL_RenderGeometry); labels are rendered
-// with SDL_ttf and cached.
+// (quad_copy.h), meshes of one colour runs of pixels (span_fill.h), everything else triangles
+// (SDL_RenderGeometry); labels are rendered with SDL_ttf and cached.
 //
 // RenderChanges draws only what changed since its last call (platform/render/frame_damage.h) and
 // a render target only when its picture changed: a still screen costs next to nothing, and a
@@ -86,6 +86,7 @@ private:
     SDL_Rect m_changesArea{};
     DrawnArea m_drawnArea;
     std::vector<SDL_Vertex> m_vertices;  // reused between commands
+    std::vector<SDL_Rect> m_spans;       // so are these
     std::size_t m_drawn = 0;
 };
 
