@@ -18,7 +18,7 @@ constexpr float kUvSteps = 4096;
 // Scratch textures grow in steps of this many pixels, and go when nothing was drawn from them for
 // this many frames.
 constexpr int kScratchStep = 32;
-constexpr std::uint64_t kScratchFrames = 30;
+constexpr std::uint64_t kScratchFrames = 120;
 
 // The texture's pixels, when it is one of the software renderer's pictures (a surface in memory).
 struct Locked {
@@ -106,6 +106,30 @@ bool ScaledPictures::FillByRenderer(SDL_Texture* target, int width, int height, 
     return drawn;
 }
 
+bool ScaledPictures::FillByStretch(SDL_Texture* into, const Key& key, SDL_Texture* texture, const SDL_Rect& piece,
+                                   int width, int height, const SDL_Rect& part, bool mirrorX, bool mirrorY) {
+    const Locked source(texture), out(into);
+    if (!source.view.pixels || !out.view.pixels) return false;
+    const PixelsView view{source.view.pixels + piece.y * source.view.pitch + piece.x, piece.w, piece.h,
+                          source.view.pitch};
+    Key halves = key;
+    halves.shape.resize(4);  // the piece
+    const PixelsView level = Halved(halves, view, static_cast<float>(piece.w) / static_cast<float>(width),
+                                    static_cast<float>(piece.h) / static_cast<float>(height));
+    // Mirrored: the window of the picture as it is that lands there, then turned round.
+    const Window unmirrored{mirrorX ? width - part.x - part.w : part.x, mirrorY ? height - part.y - part.h : part.y,
+                            part.w, part.h};
+    std::uint32_t* pixels = out.Pixels();
+    const int pitch = out.view.pitch;
+    Stretch(level, width, height, unmirrored, pixels, pitch);
+    if (mirrorX)
+        for (int y = 0; y < part.h; ++y) std::reverse(pixels + y * pitch, pixels + y * pitch + part.w);
+    if (mirrorY)
+        for (int y = 0; y < part.h / 2; ++y)
+            std::swap_ranges(pixels + y * pitch, pixels + y * pitch + part.w, pixels + (part.h - 1 - y) * pitch);
+    return true;
+}
+
 bool ScaledPictures::SeenBefore(const Key& key) {
     auto [seen, fresh] = m_seen.try_emplace(key, m_frame);
     if (fresh || seen->second == m_frame) return false;
@@ -113,12 +137,24 @@ bool ScaledPictures::SeenBefore(const Key& key) {
     return true;
 }
 
-ScaledPictures::Scratch* ScaledPictures::Held(const Key& key, std::uint64_t version, int access) {
-    for (Scratch& scratch : m_scratches)
-        if (scratch.access == access && scratch.lastDrawn == m_frame && scratch.version == version &&
-            !(scratch.key < key) && !(key < scratch.key))
-            return &scratch;
-    return nullptr;
+SDL_Texture* ScaledPictures::FromScratch(const Key& key, std::uint64_t version, int access) {
+    const auto held = std::find_if(m_scratches.begin(), m_scratches.end(), [&](const Scratch& scratch) {
+        return scratch.texture && scratch.access == access && scratch.version == version && !(scratch.key < key) &&
+               !(key < scratch.key);
+    });
+    if (held == m_scratches.end()) return nullptr;
+    SDL_Texture* texture = held->texture.get();
+    if (held->lastDrawn == m_frame) return texture;
+    // Asked for again in a later frame: it is kept, as it is.
+    Entry& entry = m_entries[key];
+    entry.texture = std::move(held->texture);
+    entry.version = version;
+    entry.lastDrawn = m_frame;
+    entry.bytes = static_cast<std::size_t>(held->width) * static_cast<std::size_t>(held->height) * 4;
+    m_bytes += entry.bytes;
+    m_seen.erase(key);
+    m_scratches.erase(held);
+    return texture;
 }
 
 ScaledPictures::Scratch* ScaledPictures::ScratchFor(const PictureKey& picture, const Key& key, SDL_Texture* source,
@@ -160,13 +196,23 @@ SDL_Texture* ScaledPictures::StretchedWhole(const PictureKey& picture, SDL_Textu
     Key key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
             {piece.x, piece.y, piece.w, piece.h, width, height, mirrorX, mirrorY, -1}};
     from = {0, 0, width, height};
+    // A picture of the software renderer's own we stretch (SDL's smooth stretch is the slower, and
+    // darkens soft edges); one it drew (a render target, a label), SDL.
+    int sourceAccess = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(texture, nullptr, &sourceAccess, nullptr, nullptr);
+    const bool ours = sourceAccess == SDL_TEXTUREACCESS_STREAMING;
+    const int access = ours ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
     const auto flip = static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
+    auto fill = [&](SDL_Texture* into) {
+        return ours ? FillByStretch(into, key, texture, piece, width, height, from, mirrorX, mirrorY)
+                    : FillByRenderer(into, width, height, texture, piece, flip);
+    };
     if (!m_entries.count(key)) {
-        if (Scratch* held = Held(key, picture.version, SDL_TEXTUREACCESS_TARGET)) return held->texture.get();
+        if (SDL_Texture* held = FromScratch(key, picture.version, access)) return held;
         if (!SeenBefore(key)) {
-            Scratch* scratch = ScratchFor(picture, key, texture, width, height, SDL_TEXTUREACCESS_TARGET);
+            Scratch* scratch = ScratchFor(picture, key, texture, width, height, access);
             if (!scratch) return nullptr;
-            if (!FillByRenderer(scratch->texture.get(), width, height, texture, piece, flip)) {
+            if (!fill(scratch->texture.get())) {
                 scratch->lastDrawn = 0;
                 return nullptr;
             }
@@ -174,9 +220,9 @@ SDL_Texture* ScaledPictures::StretchedWhole(const PictureKey& picture, SDL_Textu
         }
     }
     bool ready = false;
-    Entry* entry = Find(picture, std::move(key), texture, width, height, SDL_TEXTUREACCESS_TARGET, ready);
+    Entry* entry = Find(picture, key, texture, width, height, access, ready);
     if (!entry) return nullptr;
-    if (!ready && !FillByRenderer(entry->texture.get(), width, height, texture, piece, flip)) {
+    if (!ready && !fill(entry->texture.get())) {
         entry->version = ~picture.version;  // filled next time
         return nullptr;
     }
@@ -221,32 +267,9 @@ SDL_Texture* ScaledPictures::Stretched(const PictureKey& picture, SDL_Texture* t
                         byRenderer ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, ready);
     if (!entry || ready) return entry ? entry->texture.get() : nullptr;
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-    bool filled = false;
-    if (byRenderer) {
-        filled = FillByRenderer(entry->texture.get(), part.w, part.h, texture, piece, static_cast<SDL_RendererFlip>(flip));
-    } else {
-        const Locked source(texture), out(entry->texture.get());
-        if (source.view.pixels && out.view.pixels) {
-            const PixelsView view{source.view.pixels + piece.y * source.view.pitch + piece.x, piece.w, piece.h,
-                                  source.view.pitch};
-            Key halves = key;
-            halves.shape.resize(4);  // the piece
-            const PixelsView level = Halved(halves, view, static_cast<float>(piece.w) / static_cast<float>(width),
-                                            static_cast<float>(piece.h) / static_cast<float>(height));
-            // Mirrored: the window of the picture as it is that lands there, then turned round.
-            const Window unmirrored{mirrorX ? width - part.x - part.w : part.x, mirrorY ? height - part.y - part.h : part.y,
-                                    part.w, part.h};
-            std::uint32_t* pixels = out.Pixels();
-            const int pitch = out.view.pitch;
-            Stretch(level, width, height, unmirrored, pixels, pitch);
-            if (mirrorX)
-                for (int y = 0; y < part.h; ++y) std::reverse(pixels + y * pitch, pixels + y * pitch + part.w);
-            if (mirrorY)
-                for (int y = 0; y < part.h / 2; ++y)
-                    std::swap_ranges(pixels + y * pitch, pixels + y * pitch + part.w, pixels + (part.h - 1 - y) * pitch);
-            filled = true;
-        }
-    }
+    const bool filled =
+        byRenderer ? FillByRenderer(entry->texture.get(), part.w, part.h, texture, piece, static_cast<SDL_RendererFlip>(flip))
+                   : FillByStretch(entry->texture.get(), key, texture, piece, width, height, part, mirrorX, mirrorY);
     if (!filled) {
         Drop(key);
         return nullptr;
@@ -284,7 +307,7 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
     SDL_Texture* into = nullptr;
     const bool kept = m_entries.count(key) > 0;
     if (!kept)
-        if (Scratch* held = Held(key, picture.version, SDL_TEXTUREACCESS_STREAMING)) return held->texture.get();
+        if (SDL_Texture* held = FromScratch(key, picture.version, SDL_TEXTUREACCESS_STREAMING)) return held;
     if (kept || SeenBefore(key)) {
         bool ready = false;
         Entry* entry = Find(picture, key, texture, at.w, at.h, SDL_TEXTUREACCESS_STREAMING, ready);

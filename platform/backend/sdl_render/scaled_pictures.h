@@ -8,7 +8,7 @@
 // stretch.h, only where it shows), and one on a turned quad is turned once (turn.h), into
 // textures whose parts are then copied as they are. A size or a turn not seen in an earlier frame
 // (a picture growing or turning as it moves) goes into a scratch texture that later frames reuse,
-// not into one made, filled and dropped every frame. The least recently drawn go first beyond a
+// not into one made, filled and dropped every frame; asked for again, it is kept. The least recently drawn go first beyond a
 // budget.
 
 #include <cstdint>
@@ -101,10 +101,15 @@ private:
     // it goes into a scratch of `access`, at least width x height, that this frame has not drawn
     // from (ScratchFor; null when none can be made).
     bool SeenBefore(const Key& key);
-    // The scratch of `access` that this frame filled with this version of `key`, if any.
-    Scratch* Held(const Key& key, std::uint64_t version, int access);
+    // The scratch of `access` holding this version of `key`, if any: as it is when this frame
+    // filled it, else kept from now on (an entry of its own, the scratch no more).
+    SDL_Texture* FromScratch(const Key& key, std::uint64_t version, int access);
     Scratch* ScratchFor(const PictureKey& picture, const Key& key, SDL_Texture* source, int width, int height,
                         int access);
+    // The window `part` of `piece` of `texture` stretched to width x height (and mirrored) by
+    // stretch.h into `into`'s top left; both must be the software renderer's own (streaming).
+    bool FillByStretch(SDL_Texture* into, const Key& key, SDL_Texture* texture, const SDL_Rect& piece, int width,
+                       int height, const SDL_Rect& part, bool mirrorX, bool mirrorY);
     // Stretched (and mirrored) by SDL into `target`'s top left width x height, a render target.
     bool FillByRenderer(SDL_Texture* target, int width, int height, SDL_Texture* texture, const SDL_Rect& piece,
                         SDL_RendererFlip flip);
