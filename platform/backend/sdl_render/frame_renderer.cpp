@@ -1,6 +1,7 @@
 #include "platform/backend/sdl_render/frame_renderer.h"
 
 #include "platform/backend/sdl_render/quad_copy.h"
+#include "platform/backend/sdl_render/span_fill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,18 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
     return out;
+}
+
+// Untextured and opaque at every corner: nothing shows through it.
+bool OpaqueColour(const DrawCommand& command) {
+    return command.source == DrawSource::Color &&
+           std::all_of(command.vertices.begin(), command.vertices.end(),
+                       [](const DrawVertex& v) { return Channel(v.color.a) == 255; });
+}
+
+bool Meets(const Rect& b, const SDL_Rect& area) {
+    return b.x < static_cast<float>(area.x + area.w) && b.y < static_cast<float>(area.y + area.h) &&
+           b.x + b.width > static_cast<float>(area.x) && b.y + b.height > static_cast<float>(area.y);
 }
 
 SDL_Rect Pixels(float x, float y, float width, float height) {
@@ -56,9 +69,37 @@ void FrameRenderer::RenderScreen(const std::vector<DrawList>& lists, const SDL_R
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     SDL_RenderSetViewport(m_renderer, &gameArea);
-    for (const DrawList& list : lists)
-        if (list.target.empty()) RenderList(list);
+    const SDL_Rect whole{0, 0, gameArea.w, gameArea.h};
+    const DrawStart start = FirstShown(lists, whole, nullptr);
+    for (std::size_t i = start.list; i < lists.size(); ++i)
+        if (lists[i].target.empty()) RenderList(lists[i], &whole, nullptr, i == start.list ? start : DrawStart{});
     SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+DrawStart FrameRenderer::FirstShown(const std::vector<DrawList>& lists, const SDL_Rect& area,
+                                               const std::vector<std::vector<Rect>>* bounds) {
+    for (std::size_t l = lists.size(); l-- > 0;) {
+        const DrawList& list = lists[l];
+        if (!list.target.empty()) continue;
+        const SDL_Rect cameraRect = Pixels(list.offset.x, list.offset.y, list.targetSize.x, list.targetSize.y);
+        const bool inCamera = cameraRect.x <= area.x && cameraRect.y <= area.y &&
+                              cameraRect.x + cameraRect.w >= area.x + area.w &&
+                              cameraRect.y + cameraRect.h >= area.y + area.h;
+        for (std::size_t i = list.commands.size(); inCamera && i-- > 0;) {
+            const DrawCommand& command = list.commands[i];
+            if (bounds && !Meets((*bounds)[l][i], area)) continue;
+            const bool candidate = command.source == DrawSource::Color || command.source == DrawSource::Sprite ||
+                                   command.source == DrawSource::Texture;
+            if (!candidate) continue;
+            SDL_Rect visible = cameraRect;
+            if (command.clipped)
+                visible = Intersect(visible, Pixels(command.clip.x + list.offset.x, command.clip.y + list.offset.y,
+                                                    command.clip.width, command.clip.height));
+            if (CoversOpaquely(command, TextureFor(command), list.offset, visible, area)) return {l, i, false};
+        }
+        if (inCamera && list.clear && Channel(list.clearColor.a) == 255) return {l, 0, true};
+    }
+    return {};
 }
 
 void FrameRenderer::Preload(const std::vector<DrawList>& lists) {
@@ -107,19 +148,22 @@ const DrawnArea& FrameRenderer::RenderChanges(std::vector<DrawList> lists, const
     SDL_RenderSetViewport(m_renderer, &gameArea);
     for (const Rect& r : changes.areas) {
         const SDL_Rect area = Pixels(r.x, r.y, r.width, r.height);
-        for (std::size_t i = 0; i < current.size(); ++i)
-            if (current[i].target.empty()) RenderList(current[i], &area, &m_damage.bounds()[i]);
+        const DrawStart start = FirstShown(current, area, &m_damage.bounds());
+        for (std::size_t i = start.list; i < current.size(); ++i)
+            if (current[i].target.empty())
+                RenderList(current[i], &area, &m_damage.bounds()[i], i == start.list ? start : DrawStart{});
         m_drawnArea.rects.push_back({area.x + gameArea.x, area.y + gameArea.y, area.w, area.h});
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
     return m_drawnArea;
 }
 
-void FrameRenderer::RenderList(const DrawList& list, const SDL_Rect* area, const std::vector<Rect>* bounds) {
+void FrameRenderer::RenderList(const DrawList& list, const SDL_Rect* area, const std::vector<Rect>* bounds,
+                               DrawStart from) {
     const SDL_Rect cameraRect = Pixels(list.offset.x, list.offset.y, list.targetSize.x, list.targetSize.y);
     const SDL_Rect drawn = area ? Intersect(cameraRect, *area) : cameraRect;
     if (drawn.w <= 0 || drawn.h <= 0) return;
-    if (list.clear) {
+    if (list.clear && from.clear) {
         // Only this camera's rectangle, which SDL_RenderClear would not respect.
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
@@ -128,13 +172,8 @@ void FrameRenderer::RenderList(const DrawList& list, const SDL_Rect* area, const
         SDL_RenderFillRect(m_renderer, &drawn);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     }
-    for (std::size_t i = 0; i < list.commands.size(); ++i) {
-        if (bounds && area) {
-            const Rect& b = (*bounds)[i];
-            if (b.x >= static_cast<float>(area->x + area->w) || b.y >= static_cast<float>(area->y + area->h) ||
-                b.x + b.width <= static_cast<float>(area->x) || b.y + b.height <= static_cast<float>(area->y))
-                continue;
-        }
+    for (std::size_t i = from.command; i < list.commands.size(); ++i) {
+        if (bounds && area && !Meets((*bounds)[i], *area)) continue;
         if (Draw(list.commands[i], list.offset, cameraRect, drawn)) ++m_drawn;
     }
 }
@@ -166,17 +205,24 @@ bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect
     SDL_RenderSetClipRect(m_renderer, &clip);
     const PictureKey picture{command.source, &command.name, command.textStyle,
                              command.source == DrawSource::RenderTarget ? m_textures.TargetVersion(command.name) : 0};
-    if (DrawAsQuadCopies(m_renderer, texture, command, offset, m_scaled ? &*m_scaled : nullptr, picture, visible, clip))
+    if (DrawAsQuadCopies(m_renderer, texture, command, offset, m_scaled ? &*m_scaled : nullptr, picture, visible))
         return true;
-    if (FillAsRectangle(m_renderer, command, offset)) return true;
-
-    m_vertices.clear();
-    for (const DrawVertex& v : command.vertices)
-        m_vertices.push_back({{v.position.x + offset.x, v.position.y + offset.y},
-                              {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                              {v.uv.x, v.uv.y}});
-    return SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                              command.indices.data(), static_cast<int>(command.indices.size())) == 0;
+    // Opaque colour is written, not blended: the same pixels, and SDL's software renderer blends a
+    // triangle through a temporary picture of its size, made and freed for every triangle.
+    const bool opaque = OpaqueColour(command);
+    if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    bool drawn = FillAsRectangle(m_renderer, command, offset) || FillAsSpans(m_renderer, command, offset, clip, m_spans);
+    if (!drawn) {
+        m_vertices.clear();
+        for (const DrawVertex& v : command.vertices)
+            m_vertices.push_back({{v.position.x + offset.x, v.position.y + offset.y},
+                                  {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                                  {v.uv.x, v.uv.y}});
+        drawn = SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                                   command.indices.data(), static_cast<int>(command.indices.size())) == 0;
+    }
+    if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    return drawn;
 }
 
 }  // namespace meadow

@@ -1,12 +1,14 @@
 #pragma once
 // Draws a frame of draw lists with an SDL_Renderer: render targets first, into their textures,
 // then the screen lists in order into the game area. Textured quads are copies of their picture
-// (quad_copy.h), everything else textured triangles (SDL_RenderGeometry); labels are rendered
-// with SDL_ttf and cached.
+// (quad_copy.h), meshes of one colour runs of pixels (span_fill.h), everything else triangles
+// (SDL_RenderGeometry); labels are rendered with SDL_ttf and cached.
 //
 // RenderChanges draws only what changed since its last call (platform/render/frame_damage.h) and
 // a render target only when its picture changed: a still screen costs next to nothing, and a
 // software renderer, whose output keeps its pixels, draws just the changed parts of a busy one.
+// What an opaque picture over all of a part hides (a backdrop over a clear, a second camera's
+// over the first's) is not drawn at all.
 
 #include <cstddef>
 #include <optional>
@@ -26,6 +28,14 @@ struct DrawnArea {
     bool whole = false;           // the whole output
     std::vector<SDL_Rect> rects;  // else these pixels of the output, from its top left; none: nothing
     bool nothing() const { return !whole && rects.empty(); }
+};
+
+// Where drawing a part of the screen starts: a list, its command, and whether the list's clear is
+// drawn.
+struct DrawStart {
+    std::size_t list = 0;
+    std::size_t command = 0;
+    bool clear = true;
 };
 
 class FrameRenderer {
@@ -55,8 +65,15 @@ private:
     void Preload(const std::vector<DrawList>& lists);
     void RenderTarget(const DrawList& list);
     void RenderScreen(const std::vector<DrawList>& lists, const SDL_Rect& gameArea);
-    // Within `area` (game area pixels) when given, drawing only the commands whose `bounds` meet it.
-    void RenderList(const DrawList& list, const SDL_Rect* area = nullptr, const std::vector<Rect>* bounds = nullptr);
+    // The last command of the screen lists that covers all of `area` (game area pixels) opaquely,
+    // or a list's opaque clear: what comes before it would be drawn over. Only the commands whose
+    // `bounds` meet `area` are looked at, when given.
+    DrawStart FirstShown(const std::vector<DrawList>& lists, const SDL_Rect& area,
+                     const std::vector<std::vector<Rect>>* bounds);
+    // Within `area` (game area pixels) when given, drawing only the commands whose `bounds` meet
+    // it, from `from` (its list is not looked at).
+    void RenderList(const DrawList& list, const SDL_Rect* area = nullptr, const std::vector<Rect>* bounds = nullptr,
+                    DrawStart from = DrawStart{});
     // Within its camera's rectangle and `area` of it.
     bool Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect& cameraRect, const SDL_Rect& area);
     SDL_Texture* TextureFor(const DrawCommand& command);
@@ -69,6 +86,7 @@ private:
     SDL_Rect m_changesArea{};
     DrawnArea m_drawnArea;
     std::vector<SDL_Vertex> m_vertices;  // reused between commands
+    std::vector<SDL_Rect> m_spans;       // so are these
     std::size_t m_drawn = 0;
 };
 

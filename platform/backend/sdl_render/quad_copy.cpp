@@ -49,21 +49,15 @@ struct Copy {
     ScaledPictures* scaled;
     const PictureKey* picture;
     SDL_Rect visible;
-    SDL_Rect clip;  // what this draw may touch: `visible` and the part being drawn again
+    int screenPixels;  // of the renderer's output
 };
 
 // An upright quad, mirrored or not, at whole pixels (the edges rounded, so a picture that moves
 // keeps its size), copied at its own size; false when the quad is turned.
 bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
-    const Vec2 p0 = v[0].position + offset, p1 = v[1].position + offset, p2 = v[2].position + offset;
-    const Vec2 p3 = v[3].position + offset;
-    if (std::abs(p0.x - p1.x) > kTolerance || std::abs(p3.x - p2.x) > kTolerance ||
-        std::abs(p0.y - p3.y) > kTolerance || std::abs(p1.y - p2.y) > kTolerance)
-        return false;
-    const int left = static_cast<int>(std::lround(std::min(p0.x, p3.x)));
-    const int top = static_cast<int>(std::lround(std::min(p0.y, p1.y)));
-    const SDL_Rect at{left, top, static_cast<int>(std::lround(std::max(p0.x, p3.x))) - left,
-                      static_cast<int>(std::lround(std::max(p0.y, p1.y))) - top};
+    SDL_Rect at{};
+    if (!UprightPixels(v, offset, at)) return false;
+    const Vec2 p0 = v[0].position + offset, p1 = v[1].position + offset, p3 = v[3].position + offset;
     // Only where it can show (a veil is far bigger than any screen).
     SDL_Rect shown{};
     if (at.w <= 0 || at.h <= 0 || !SDL_IntersectRect(&at, &to.visible, &shown)) return true;
@@ -79,22 +73,25 @@ bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
     SDL_Texture* drawn = to.texture;
     const SDL_Rect* from = &piece;
     SDL_Rect destination = at;
+    SDL_Rect fittedPart{};
     if (at.w != piece.w || at.h != piece.h || mirrorX || mirrorY) {
-        // Unclipped, SDL's scaled copy is what the stretched picture gives: a size seen for the
-        // first time (a picture growing) is drawn so, and kept only when it is drawn again.
-        SDL_Rect inside{};
-        const bool unclipped = !mirrorX && !mirrorY && SDL_IntersectRect(&at, &to.clip, &inside) &&
-                               inside.w == at.w && inside.h == at.h;
+        SDL_Texture* fitted = nullptr;
         const SDL_Rect part{shown.x - at.x, shown.y - at.y, shown.w, shown.h};
-        SDL_Texture* fitted =
-            to.scaled->Stretched(*to.picture, to.texture, piece, at.w, at.h, part, mirrorX, mirrorY, unclipped);
-        if (fitted) {
-            drawn = fitted;
-            from = nullptr;
-            destination = shown;
-        } else if (!unclipped) {
-            return false;
+        if (static_cast<long long>(at.w) * at.h <= static_cast<long long>(to.screenPixels)) {
+            // Stretched whole at the size it is drawn, and the part that shows copied from that:
+            // the same pixels however it is clipped (scrolled, or drawn again in parts).
+            SDL_Rect whole{};
+            fitted = to.scaled->StretchedWhole(*to.picture, to.texture, piece, at.w, at.h, mirrorX, mirrorY, whole);
+            fittedPart = {whole.x + part.x, whole.y + part.y, part.w, part.h};
+        } else {
+            // Bigger than the screen (a veil): stretched only where it shows.
+            fitted = to.scaled->Stretched(*to.picture, to.texture, piece, at.w, at.h, part, mirrorX, mirrorY);
+            fittedPart = {0, 0, part.w, part.h};
         }
+        if (!fitted) return false;
+        drawn = fitted;
+        from = &fittedPart;
+        destination = shown;
     }
     const Uint8 alpha = Channel(v[0].color.a);
     SDL_SetTextureColorMod(drawn, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
@@ -143,11 +140,11 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
     if (to.scaled && static_cast<double>(width) * height <= kMostTurnedPixels) {
         const Vec2 corners[4] = {p0, p1, p2, p3};
         const Vec2 uvs[4] = {v[0].uv, v[1].uv, v[2].uv, v[3].uv};
-        SDL_Rect at{};
-        if (SDL_Texture* turned = to.scaled->Turned(*to.picture, texture, corners, uvs, at)) {
+        SDL_Rect at{}, from{};
+        if (SDL_Texture* turned = to.scaled->Turned(*to.picture, texture, corners, uvs, at, from)) {
             SDL_SetTextureColorMod(turned, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
             SDL_SetTextureAlphaMod(turned, Channel(v[0].color.a));
-            SDL_RenderCopy(to.renderer, turned, nullptr, &at);
+            SDL_RenderCopy(to.renderer, turned, &from, &at);
             SDL_SetTextureColorMod(turned, 255, 255, 255);
             SDL_SetTextureAlphaMod(turned, 255);
             return;
@@ -161,30 +158,53 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
 }  // namespace
 
 bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
-                      ScaledPictures* scaled, const PictureKey& picture, const SDL_Rect& visible, const SDL_Rect& clip) {
+                      ScaledPictures* scaled, const PictureKey& picture, const SDL_Rect& visible) {
     if (!texture || !IsQuadPattern(command)) return false;
     int texWidth = 0, texHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &texWidth, &texHeight) != 0) return false;
-    const Copy copy{renderer, texture, texWidth, texHeight, picture.name ? scaled : nullptr, &picture, visible, clip};
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    const Copy copy{renderer, texture,  texWidth, texHeight, picture.name ? scaled : nullptr, &picture, visible,
+                    outputWidth * outputHeight};
     for (size_t f = 0; f < command.vertices.size(); f += 4) CopyQuad(copy, &command.vertices[f], offset);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;
 }
 
-bool FillAsRectangle(SDL_Renderer* renderer, const DrawCommand& command, Vec2 offset) {
-    if (command.source != DrawSource::Color || !IsQuadPattern(command) || command.vertices.size() != 4) return false;
-    const DrawVertex* v = command.vertices.data();
+bool UprightPixels(const DrawVertex* v, Vec2 offset, SDL_Rect& at) {
     const Vec2 p0 = v[0].position + offset, p1 = v[1].position + offset, p2 = v[2].position + offset;
     const Vec2 p3 = v[3].position + offset;
     if (std::abs(p0.x - p1.x) > kTolerance || std::abs(p3.x - p2.x) > kTolerance ||
         std::abs(p0.y - p3.y) > kTolerance || std::abs(p1.y - p2.y) > kTolerance)
         return false;
-    // Whole pixels, the edges rounded, as pictures are copied.
     const int left = static_cast<int>(std::lround(std::min(p0.x, p3.x)));
     const int top = static_cast<int>(std::lround(std::min(p0.y, p1.y)));
-    const SDL_Rect at{left, top, static_cast<int>(std::lround(std::max(p0.x, p3.x))) - left,
-                      static_cast<int>(std::lround(std::max(p0.y, p1.y))) - top};
+    at = {left, top, static_cast<int>(std::lround(std::max(p0.x, p3.x))) - left,
+          static_cast<int>(std::lround(std::max(p0.y, p1.y))) - top};
+    return true;
+}
+
+bool CoversOpaquely(const DrawCommand& command, SDL_Texture* texture, Vec2 offset, const SDL_Rect& visible,
+                    const SDL_Rect& area) {
+    if (command.vertices.size() != 4 || !IsQuadPattern(command) || Channel(command.vertices[0].color.a) != 255)
+        return false;
+    const bool picture = command.source == DrawSource::Sprite || command.source == DrawSource::Texture;
+    if (!(command.source == DrawSource::Color || (picture && texture && IsOpaque(texture)))) return false;
+    SDL_Rect at{};
+    if (!UprightPixels(command.vertices.data(), offset, at)) return false;
+    auto inside = [&area](const SDL_Rect& r) {
+        return r.x <= area.x && r.y <= area.y && r.x + r.w >= area.x + area.w && r.y + r.h >= area.y + area.h;
+    };
+    return inside(at) && inside(visible);
+}
+
+bool FillAsRectangle(SDL_Renderer* renderer, const DrawCommand& command, Vec2 offset) {
+    if (command.source != DrawSource::Color || !IsQuadPattern(command) || command.vertices.size() != 4) return false;
+    // Whole pixels, the edges rounded, as pictures are copied.
+    const DrawVertex* v = command.vertices.data();
+    SDL_Rect at{};
+    if (!UprightPixels(v, offset, at)) return false;
     if (at.w > 0 && at.h > 0) {
         SDL_SetRenderDrawColor(renderer, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b),
                                Channel(v[0].color.a));

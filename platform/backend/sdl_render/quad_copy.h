@@ -17,13 +17,22 @@ namespace meadow {
 // order (bottom left, top left, top right, bottom right; triangles 0 1 2, 0 2 3). False, having
 // drawn nothing, when the command is other geometry. With `scaled` (the software renderer), an
 // upright quad lands on whole pixels and is copied at its own size, from `scaled` when the
-// picture is drawn at another, stretched only within `visible` (its camera's rectangle and its
-// clip, pixels of the viewport), and a turned one from `scaled` too; `clip` is the renderer's
-// clip (`visible` and the part drawn again). Without `scaled`, the renderer places, scales and
-// turns it.
+// picture is drawn at another (stretched whole, or only within `visible`, its camera's rectangle
+// and its clip in pixels of the viewport, when it is bigger than the screen), and a turned one
+// from `scaled` too. Without `scaled`, the renderer places, scales and turns it.
 bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
-                      ScaledPictures* scaled = nullptr, const PictureKey& picture = {}, const SDL_Rect& visible = {},
-                      const SDL_Rect& clip = {});
+                      ScaledPictures* scaled = nullptr, const PictureKey& picture = {}, const SDL_Rect& visible = {});
+
+// The whole pixels an upright quad (four vertices in the collector's order) covers, its edges
+// rounded as it is copied or filled; false when it is turned.
+bool UprightPixels(const DrawVertex* v, Vec2 offset, SDL_Rect& at);
+
+// Whether drawing the command leaves nothing of `area` showing what was drawn there before: one
+// upright quad at full alpha, untextured or of an opaque `texture` (a sprite's or a texture's),
+// over all of `area`, and `visible` (its camera's rectangle and its clip) holding all of `area`
+// too. Pixels of the viewport.
+bool CoversOpaquely(const DrawCommand& command, SDL_Texture* texture, Vec2 offset, const SDL_Rect& visible,
+                    const SDL_Rect& area);
 
 // Fills the command as a rectangle when it is one upright quad of one colour, untextured (a veil,
 // a plain panel): the software renderer's fill, not its triangles. False, having drawn nothing,

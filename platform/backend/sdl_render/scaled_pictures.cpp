@@ -15,6 +15,10 @@ constexpr int kMostScreens = 4;
 // Turned corners and their uvs are told apart to a 64th of a pixel (a 4096th of the picture).
 constexpr float kCornerSteps = 64;
 constexpr float kUvSteps = 4096;
+// Scratch textures grow in steps of this many pixels, and go when nothing was drawn from them for
+// this many frames.
+constexpr int kScratchStep = 32;
+constexpr std::uint64_t kScratchFrames = 120;
 
 // The texture's pixels, when it is one of the software renderer's pictures (a surface in memory).
 struct Locked {
@@ -74,7 +78,8 @@ void ScaledPictures::Drop(const Key& key) {
     m_entries.erase(it);
 }
 
-bool ScaledPictures::FillByRenderer(Entry& entry, SDL_Texture* texture, const SDL_Rect& piece, SDL_RendererFlip flip) {
+bool ScaledPictures::FillByRenderer(SDL_Texture* target, int width, int height, SDL_Texture* texture,
+                                    const SDL_Rect& piece, SDL_RendererFlip flip) {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureBlendMode(texture, &blend);
@@ -89,8 +94,9 @@ bool ScaledPictures::FillByRenderer(Entry& entry, SDL_Texture* texture, const SD
     SDL_RenderGetViewport(m_renderer, &viewport);
     const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
     SDL_RenderGetClipRect(m_renderer, &clip);
-    const bool drawn = SDL_SetRenderTarget(m_renderer, entry.texture.get()) == 0 &&
-                       SDL_RenderCopyEx(m_renderer, texture, &piece, nullptr, 0, nullptr, flip) == 0;
+    const SDL_Rect into{0, 0, width, height};
+    const bool drawn = SDL_SetRenderTarget(m_renderer, target) == 0 &&
+                       SDL_RenderCopyEx(m_renderer, texture, &piece, &into, 0, nullptr, flip) == 0;
     SDL_SetRenderTarget(m_renderer, before);
     SDL_RenderSetViewport(m_renderer, &viewport);
     SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
@@ -98,6 +104,129 @@ bool ScaledPictures::FillByRenderer(Entry& entry, SDL_Texture* texture, const SD
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
     return drawn;
+}
+
+bool ScaledPictures::FillByStretch(SDL_Texture* into, const Key& key, SDL_Texture* texture, const SDL_Rect& piece,
+                                   int width, int height, const SDL_Rect& part, bool mirrorX, bool mirrorY) {
+    const Locked source(texture), out(into);
+    if (!source.view.pixels || !out.view.pixels) return false;
+    const PixelsView view{source.view.pixels + piece.y * source.view.pitch + piece.x, piece.w, piece.h,
+                          source.view.pitch};
+    Key halves = key;
+    halves.shape.resize(4);  // the piece
+    const PixelsView level = Halved(halves, view, static_cast<float>(piece.w) / static_cast<float>(width),
+                                    static_cast<float>(piece.h) / static_cast<float>(height));
+    // Mirrored: the window of the picture as it is that lands there, then turned round.
+    const Window unmirrored{mirrorX ? width - part.x - part.w : part.x, mirrorY ? height - part.y - part.h : part.y,
+                            part.w, part.h};
+    std::uint32_t* pixels = out.Pixels();
+    const int pitch = out.view.pitch;
+    Stretch(level, width, height, unmirrored, pixels, pitch);
+    if (mirrorX)
+        for (int y = 0; y < part.h; ++y) std::reverse(pixels + y * pitch, pixels + y * pitch + part.w);
+    if (mirrorY)
+        for (int y = 0; y < part.h / 2; ++y)
+            std::swap_ranges(pixels + y * pitch, pixels + y * pitch + part.w, pixels + (part.h - 1 - y) * pitch);
+    return true;
+}
+
+bool ScaledPictures::SeenBefore(const Key& key) {
+    auto [seen, fresh] = m_seen.try_emplace(key, m_frame);
+    if (fresh || seen->second == m_frame) return false;
+    m_seen.erase(seen);
+    return true;
+}
+
+SDL_Texture* ScaledPictures::FromScratch(const Key& key, std::uint64_t version, int access) {
+    const auto held = std::find_if(m_scratches.begin(), m_scratches.end(), [&](const Scratch& scratch) {
+        return scratch.texture && scratch.access == access && scratch.version == version && !(scratch.key < key) &&
+               !(key < scratch.key);
+    });
+    if (held == m_scratches.end()) return nullptr;
+    SDL_Texture* texture = held->texture.get();
+    if (held->lastDrawn == m_frame) return texture;
+    // Asked for again in a later frame: it is kept, as it is.
+    Entry& entry = m_entries[key];
+    entry.texture = std::move(held->texture);
+    entry.version = version;
+    entry.lastDrawn = m_frame;
+    entry.bytes = static_cast<std::size_t>(held->width) * static_cast<std::size_t>(held->height) * 4;
+    m_bytes += entry.bytes;
+    m_seen.erase(key);
+    m_scratches.erase(held);
+    return texture;
+}
+
+ScaledPictures::Scratch* ScaledPictures::ScratchFor(const PictureKey& picture, const Key& key, SDL_Texture* source,
+                                                    int width, int height, int access) {
+    // One this frame has not drawn from yet (its copies may still be waiting), the first that is big enough.
+    Scratch* chosen = nullptr;
+    for (Scratch& scratch : m_scratches) {
+        if (scratch.access != access || scratch.lastDrawn == m_frame) continue;
+        const bool fits = scratch.width >= width && scratch.height >= height;
+        if (!chosen || (fits && !(chosen->width >= width && chosen->height >= height))) chosen = &scratch;
+    }
+    if (!chosen) chosen = &m_scratches.emplace_back();
+    if (chosen->width < width || chosen->height < height || !chosen->texture) {
+        // Room to grow a little: a picture growing frame by frame is not made again every frame.
+        const int w = std::max(chosen->width, (width + kScratchStep - 1) / kScratchStep * kScratchStep);
+        const int h = std::max(chosen->height, (height + kScratchStep - 1) / kScratchStep * kScratchStep);
+        chosen->texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h));
+        chosen->width = chosen->texture ? w : 0;
+        chosen->height = chosen->texture ? h : 0;
+        chosen->access = access;
+        if (!chosen->texture) return nullptr;
+    }
+    chosen->key = key;
+    chosen->version = picture.version;
+    chosen->lastDrawn = m_frame;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(source, &blend);
+    SDL_SetTextureBlendMode(chosen->texture.get(), blend);
+    if (IsOpaque(source))
+        MarkOpaque(chosen->texture.get());
+    else
+        SDL_SetTextureUserData(chosen->texture.get(), nullptr);
+    return chosen;
+}
+
+SDL_Texture* ScaledPictures::StretchedWhole(const PictureKey& picture, SDL_Texture* texture, const SDL_Rect& piece,
+                                            int width, int height, bool mirrorX, bool mirrorY, SDL_Rect& from) {
+    if (!picture.name || width <= 0 || height <= 0) return nullptr;
+    Key key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
+            {piece.x, piece.y, piece.w, piece.h, width, height, mirrorX, mirrorY, -1}};
+    from = {0, 0, width, height};
+    // A picture of the software renderer's own we stretch (SDL's smooth stretch is the slower, and
+    // darkens soft edges); one it drew (a render target, a label), SDL.
+    int sourceAccess = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(texture, nullptr, &sourceAccess, nullptr, nullptr);
+    const bool ours = sourceAccess == SDL_TEXTUREACCESS_STREAMING;
+    const int access = ours ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
+    const auto flip = static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
+    auto fill = [&](SDL_Texture* into) {
+        return ours ? FillByStretch(into, key, texture, piece, width, height, from, mirrorX, mirrorY)
+                    : FillByRenderer(into, width, height, texture, piece, flip);
+    };
+    if (!m_entries.count(key)) {
+        if (SDL_Texture* held = FromScratch(key, picture.version, access)) return held;
+        if (!SeenBefore(key)) {
+            Scratch* scratch = ScratchFor(picture, key, texture, width, height, access);
+            if (!scratch) return nullptr;
+            if (!fill(scratch->texture.get())) {
+                scratch->lastDrawn = 0;
+                return nullptr;
+            }
+            return scratch->texture.get();
+        }
+    }
+    bool ready = false;
+    Entry* entry = Find(picture, key, texture, width, height, access, ready);
+    if (!entry) return nullptr;
+    if (!ready && !fill(entry->texture.get())) {
+        entry->version = ~picture.version;  // filled next time
+        return nullptr;
+    }
+    return entry->texture.get();
 }
 
 PixelsView ScaledPictures::Halved(const Key& key, const PixelsView& view, float shrinkX, float shrinkY) {
@@ -118,16 +247,10 @@ PixelsView ScaledPictures::Halved(const Key& key, const PixelsView& view, float 
 }
 
 SDL_Texture* ScaledPictures::Stretched(const PictureKey& picture, SDL_Texture* texture, const SDL_Rect& piece,
-                                       int width, int height, const SDL_Rect& part, bool mirrorX, bool mirrorY,
-                                       bool onlyIfSeen) {
+                                       int width, int height, const SDL_Rect& part, bool mirrorX, bool mirrorY) {
     if (!picture.name || width <= 0 || height <= 0 || part.w <= 0 || part.h <= 0) return nullptr;
     Key key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
             {piece.x, piece.y, piece.w, piece.h, width, height, part.x, part.y, part.w, part.h, mirrorX, mirrorY}};
-    if (onlyIfSeen && !m_entries.count(key)) {
-        auto [seen, fresh] = m_seen.try_emplace(key, m_frame);
-        if (fresh || seen->second == m_frame) return nullptr;
-        m_seen.erase(seen);
-    }
     // A picture that shows whole SDL stretches, into a target (its own stretch is several times
     // faster than ours); a part of one (bigger than the screen, past its edge) we stretch, which
     // only a picture of the software renderer's own can be.
@@ -144,32 +267,9 @@ SDL_Texture* ScaledPictures::Stretched(const PictureKey& picture, SDL_Texture* t
                         byRenderer ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, ready);
     if (!entry || ready) return entry ? entry->texture.get() : nullptr;
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-    bool filled = false;
-    if (byRenderer) {
-        filled = FillByRenderer(*entry, texture, piece, static_cast<SDL_RendererFlip>(flip));
-    } else {
-        const Locked source(texture), out(entry->texture.get());
-        if (source.view.pixels && out.view.pixels) {
-            const PixelsView view{source.view.pixels + piece.y * source.view.pitch + piece.x, piece.w, piece.h,
-                                  source.view.pitch};
-            Key halves = key;
-            halves.shape.resize(4);  // the piece
-            const PixelsView level = Halved(halves, view, static_cast<float>(piece.w) / static_cast<float>(width),
-                                            static_cast<float>(piece.h) / static_cast<float>(height));
-            // Mirrored: the window of the picture as it is that lands there, then turned round.
-            const Window unmirrored{mirrorX ? width - part.x - part.w : part.x, mirrorY ? height - part.y - part.h : part.y,
-                                    part.w, part.h};
-            std::uint32_t* pixels = out.Pixels();
-            const int pitch = out.view.pitch;
-            Stretch(level, width, height, unmirrored, pixels, pitch);
-            if (mirrorX)
-                for (int y = 0; y < part.h; ++y) std::reverse(pixels + y * pitch, pixels + y * pitch + part.w);
-            if (mirrorY)
-                for (int y = 0; y < part.h / 2; ++y)
-                    std::swap_ranges(pixels + y * pitch, pixels + y * pitch + part.w, pixels + (part.h - 1 - y) * pitch);
-            filled = true;
-        }
-    }
+    const bool filled =
+        byRenderer ? FillByRenderer(entry->texture.get(), part.w, part.h, texture, piece, static_cast<SDL_RendererFlip>(flip))
+                   : FillByStretch(entry->texture.get(), key, texture, piece, width, height, part, mirrorX, mirrorY);
     if (!filled) {
         Drop(key);
         return nullptr;
@@ -178,7 +278,7 @@ SDL_Texture* ScaledPictures::Stretched(const PictureKey& picture, SDL_Texture* t
 }
 
 SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* texture, const Vec2 (&corners)[4],
-                                    const Vec2 (&uvs)[4], SDL_Rect& at) {
+                                    const Vec2 (&uvs)[4], SDL_Rect& at, SDL_Rect& from) {
     if (!picture.name) return nullptr;
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
     for (const Vec2& c : corners) {
@@ -188,6 +288,7 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
     at = {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
     at.w = static_cast<int>(std::ceil(x1)) - at.x;
     at.h = static_cast<int>(std::ceil(y1)) - at.y;
+    from = {0, 0, at.w, at.h};
     if (at.w <= 0 || at.h <= 0) return nullptr;
     Vec2 local[4];
     Key key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
@@ -202,12 +303,27 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
     int access = SDL_TEXTUREACCESS_STATIC;
     SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
     if (access != SDL_TEXTUREACCESS_STREAMING) return nullptr;
-    bool ready = false;
-    Entry* entry = Find(picture, key, texture, at.w, at.h, SDL_TEXTUREACCESS_STREAMING, ready);
-    if (!entry || ready) return entry ? entry->texture.get() : nullptr;
-    const Locked source(texture), out(entry->texture.get());
+    Scratch* scratch = nullptr;
+    SDL_Texture* into = nullptr;
+    const bool kept = m_entries.count(key) > 0;
+    if (!kept)
+        if (SDL_Texture* held = FromScratch(key, picture.version, SDL_TEXTUREACCESS_STREAMING)) return held;
+    if (kept || SeenBefore(key)) {
+        bool ready = false;
+        Entry* entry = Find(picture, key, texture, at.w, at.h, SDL_TEXTUREACCESS_STREAMING, ready);
+        if (!entry || ready) return entry ? entry->texture.get() : nullptr;
+        into = entry->texture.get();
+    } else {
+        scratch = ScratchFor(picture, key, texture, at.w, at.h, SDL_TEXTUREACCESS_STREAMING);
+        if (!scratch) return nullptr;
+        into = scratch->texture.get();
+    }
+    const Locked source(texture), out(into);
     if (!source.view.pixels || !out.view.pixels) {
-        Drop(key);
+        if (scratch)
+            scratch->lastDrawn = 0;
+        else
+            Drop(key);
         return nullptr;
     }
     // Halved while the picture is more than twice the size it is drawn at.
@@ -217,11 +333,15 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
     const Key whole{key.source, key.name, key.pixelSize, key.bold, {}};
     Turn(Halved(whole, source.view, shrinkX, shrinkY), local, uvs, out.Pixels(), at.w, at.h, out.view.pitch);
     // A turned picture has transparent corners, whatever the picture.
-    SDL_SetTextureUserData(entry->texture.get(), nullptr);
-    return entry->texture.get();
+    SDL_SetTextureUserData(into, nullptr);
+    return into;
 }
 
 void ScaledPictures::EndFrame() {
+    // A scratch not drawn from for a while goes: what changed size as it moved has stopped.
+    m_scratches.erase(std::remove_if(m_scratches.begin(), m_scratches.end(),
+                                     [this](const Scratch& s) { return s.lastDrawn + kScratchFrames < m_frame; }),
+                      m_scratches.end());
     ++m_frame;
     // What was asked for once and not again by the next frame changes size as it goes.
     for (auto it = m_seen.begin(); it != m_seen.end();) it = it->second + 1 < m_frame ? m_seen.erase(it) : std::next(it);
@@ -258,6 +378,7 @@ void ScaledPictures::Clear() {
     m_entries.clear();
     m_halves.clear();
     m_seen.clear();
+    m_scratches.clear();
     m_bytes = 0;
 }
 

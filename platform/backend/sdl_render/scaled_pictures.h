@@ -4,9 +4,12 @@
 // draw, through a temporary picture of the whole drawn size (a veil over any screen is thousands
 // of pixels across), and clipped it samples differently from unclipped, so a drawing of the
 // changed parts would show seams; a turned copy goes through three temporary pictures. So a
-// picture drawn at another size is stretched once (by SDL when it shows whole, by stretch.h only
-// where it shows when it does not), and one on a turned quad is turned once (turn.h), into
-// textures that are then copied as they are. The least recently drawn go first beyond a budget.
+// picture drawn at another size is stretched once, whole, by SDL (one bigger than the screen by
+// stretch.h, only where it shows), and one on a turned quad is turned once (turn.h), into
+// textures whose parts are then copied as they are. A size or a turn not seen in an earlier frame
+// (a picture growing or turning as it moves) goes into a scratch texture that later frames reuse,
+// not into one made, filled and dropped every frame; asked for again, it is kept. The least recently drawn go first beyond a
+// budget.
 
 #include <cstdint>
 #include <map>
@@ -35,21 +38,31 @@ public:
 
     // The window `part` (pixels of the drawn size) of `piece` of `texture`, the picture `key`
     // names, stretched to width x height and mirrored as asked; nullptr when it cannot be made.
-    // Its blend mode is the source's; its colour and alpha are the caller's. `onlyIfSeen`: made
-    // only when the same was asked for in an earlier frame (nullptr the first time: the caller
-    // draws it itself), so a picture changing size every frame is not kept in every size.
+    // Its blend mode is the source's; its colour and alpha are the caller's. For a picture drawn
+    // bigger than the screen, of which only a part shows.
     SDL_Texture* Stretched(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width, int height,
-                           const SDL_Rect& part, bool mirrorX = false, bool mirrorY = false, bool onlyIfSeen = false);
+                           const SDL_Rect& part, bool mirrorX = false, bool mirrorY = false);
+    // The picture stretched whole to width x height and mirrored as asked, for a copy of any part
+    // of it (a clipped copy of a picture at its own size is exact): `from` is where it is in the
+    // texture returned. A size not asked for in an earlier frame (a picture changing size as it
+    // moves) is stretched into a scratch texture, reused by later frames; asked for again, it is
+    // kept. Nullptr when it cannot be made.
+    SDL_Texture* StretchedWhole(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width,
+                                int height, bool mirrorX, bool mirrorY, SDL_Rect& from);
     // `texture` on the quad of these `corners` (the collector's order, pixels of the viewport)
-    // with these `uvs`, as the picture of its bounding box, which `at` is set to; nullptr when it
-    // cannot be made (a render target, which cannot be read).
+    // with these `uvs`, as the picture of its bounding box, which `at` is set to, and `from` to
+    // where it is in the texture returned (a scratch texture, as for StretchedWhole, for a shape
+    // not asked for in an earlier frame); nullptr when it cannot be made (a render target, which
+    // cannot be read).
     SDL_Texture* Turned(const PictureKey& key, SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
-                        SDL_Rect& at);
+                        SDL_Rect& at, SDL_Rect& from);
     // Lets go of the least recently drawn beyond the budget.
     void EndFrame();
     // Lets go of everything.
     void Clear();
     std::size_t bytes() const { return m_bytes; }
+    // Scratch textures held (each at least as big as what it last held).
+    std::size_t scratches() const { return m_scratches.size(); }
 
 private:
     struct Key {
@@ -75,8 +88,31 @@ private:
     Entry* Find(const PictureKey& picture, Key key, SDL_Texture* source, int width, int height, int access,
                 bool& ready);
     void Drop(const Key& key);
-    // Stretched (and mirrored) by SDL into the entry, a render target.
-    bool FillByRenderer(Entry& entry, SDL_Texture* texture, const SDL_Rect& piece, SDL_RendererFlip flip);
+    // A texture a picture drawn once is made in and copied from, at the top left of it.
+    struct Scratch {
+        TexturePtr texture;
+        int access = SDL_TEXTUREACCESS_TARGET;
+        int width = 0, height = 0;
+        Key key;  // what it holds
+        std::uint64_t version = 0;
+        std::uint64_t lastDrawn = 0;
+    };
+    // Whether a picture not kept was asked for in an earlier frame (then it is made and kept); else
+    // it goes into a scratch of `access`, at least width x height, that this frame has not drawn
+    // from (ScratchFor; null when none can be made).
+    bool SeenBefore(const Key& key);
+    // The scratch of `access` holding this version of `key`, if any: as it is when this frame
+    // filled it, else kept from now on (an entry of its own, the scratch no more).
+    SDL_Texture* FromScratch(const Key& key, std::uint64_t version, int access);
+    Scratch* ScratchFor(const PictureKey& picture, const Key& key, SDL_Texture* source, int width, int height,
+                        int access);
+    // The window `part` of `piece` of `texture` stretched to width x height (and mirrored) by
+    // stretch.h into `into`'s top left; both must be the software renderer's own (streaming).
+    bool FillByStretch(SDL_Texture* into, const Key& key, SDL_Texture* texture, const SDL_Rect& piece, int width,
+                       int height, const SDL_Rect& part, bool mirrorX, bool mirrorY);
+    // Stretched (and mirrored) by SDL into `target`'s top left width x height, a render target.
+    bool FillByRenderer(SDL_Texture* target, int width, int height, SDL_Texture* texture, const SDL_Rect& piece,
+                        SDL_RendererFlip flip);
     // `view` (the picture `key` names) halved until it is at most `shrink` times the drawn size;
     // the halves are kept for the next draws.
     PixelsView Halved(const Key& key, const PixelsView& view, float shrinkX, float shrinkY);
@@ -93,6 +129,7 @@ private:
     };
     std::map<Key, Halves> m_halves;
     std::map<Key, std::uint64_t> m_seen;  // asked for without being made, and when
+    std::vector<Scratch> m_scratches;
 };
 
 }  // namespace meadow

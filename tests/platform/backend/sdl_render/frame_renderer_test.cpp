@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
 #include "platform/backend/sdl_offscreen/software_canvas.h"
 #include "platform/io/log.h"
 #include "platform/io/resources.h"
@@ -169,6 +171,83 @@ TEST_F(FrameRendererTest, SavesWhatItDrewAsPng) {
     EXPECT_EQ(argb->h, 48);
     EXPECT_TRUE(Near(pixel(10, 10), kRed));
     EXPECT_TRUE(Near(pixel(50, 10), kBlue));
+}
+
+// What an opaque picture or colour over all of the screen hides is not drawn (a second camera over
+// the first, a backdrop over a clear); what shows through, turns, or leaves a part uncovered hides
+// nothing.
+TEST_F(FrameRendererTest, SkipsWhatAnOpaqueCoverHides) {
+    // Saved without alpha, as the asset build saves an opaque picture.
+    folder.AddSprite("opaque", 4, 4, [](int, int) { return Rgba{255, 255, 255, 255}; });
+    folder.AddSprite("half-clear", 4, 4, [](int, int) { return Rgba{255, 255, 255, 128}; });
+    struct Case {
+        const char* what;
+        DrawCommand cover;
+        bool hides;
+    };
+    DrawCommand clippedCover = Quad(DrawSource::Sprite, "opaque", 0, 0, 64, 48);
+    clippedCover.clipped = true;
+    clippedCover.clip = {0, 0, 64, 40};
+    // Turned by 10 degrees about the screen's centre, still over all of it.
+    DrawCommand turned = Quad(DrawSource::Sprite, "opaque", -68, -76, 200, 200);
+    for (DrawVertex& v : turned.vertices) {
+        const float x = v.position.x - 32, y = v.position.y - 24, c = std::cos(0.1745f), s = std::sin(0.1745f);
+        v.position = {32 + x * c - y * s, 24 + x * s + y * c};
+    }
+    const Case cases[] = {
+        {"an opaque sprite, scaled over the screen", Quad(DrawSource::Sprite, "opaque", -2, -2, 70, 52), true},
+        {"an opaque colour", Quad(DrawSource::Color, "", 0, 0, 64, 48, {0, 1, 0, 1}), true},
+        {"an opaque sprite faded a little", Quad(DrawSource::Sprite, "opaque", 0, 0, 64, 48, {1, 1, 1, 0.98f}), false},
+        {"a picture with soft pixels", Quad(DrawSource::Sprite, "half-clear", 0, 0, 64, 48), false},
+        {"a colour short of the edge", Quad(DrawSource::Color, "", 0, 0, 64, 47, {0, 1, 0, 1}), false},
+        {"a sprite clipped short of the edge", clippedCover, false},
+        {"a turned sprite", turned, false},
+    };
+    for (const Case& c : cases) {
+        canvas.reset();
+        DrawList under = Screen(64, 48);
+        under.commands.push_back(Quad(DrawSource::Color, "", 8, 8, 16, 16, {1, 0, 0, 1}));
+        under.commands.push_back(Quad(DrawSource::Sprite, "yellow-dot", 30, 8, 8, 8));
+        DrawList over;
+        over.targetSize = {64, 48};
+        over.commands.push_back(c.cover);
+        over.commands.push_back(Quad(DrawSource::Color, "", 40, 30, 4, 4, {1, 0, 0, 1}));
+        Canvas().Draw({under, over});
+        EXPECT_EQ(Canvas().drawnLastFrame(), c.hides ? 2u : 4u) << c.what;
+        // Drawn by its changes, the first frame draws everything.
+        canvas.reset();
+        Canvas().DrawChanges({under, over});
+        EXPECT_EQ(Canvas().drawnLastFrame(), c.hides ? 2u : 4u) << c.what << ", drawn by its changes";
+        if (c.hides) {
+            EXPECT_TRUE(PixelIs(Canvas(), 41, 31, kRed)) << c.what;
+        }
+    }
+}
+
+// A picture at a size it was not drawn at before is stretched into a scratch texture, the next
+// time into one it keeps: the same pixels either way, for several in one frame and a mirrored one.
+TEST_F(FrameRendererTest, APictureAtANewSizeLooksAsItDoesOnceKept) {
+    folder.AddSprite("gradient", 16, 12, [](int x, int y) {
+        return Rgba{static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 20), 128,
+                    static_cast<std::uint8_t>(x < 8 ? 255 : 120)};
+    });
+    DrawList list = Screen(64, 48);
+    list.commands.push_back(Quad(DrawSource::Sprite, "gradient", 3, 2, 37, 23));
+    list.commands.push_back(Quad(DrawSource::Sprite, "gradient", 20, 20, 41, 27, {1, 1, 1, 0.8f}));
+    DrawCommand mirrored = Quad(DrawSource::Sprite, "gradient", 5, 26, 30, 20);
+    for (DrawVertex& v : mirrored.vertices) v.uv.x = 1 - v.uv.x;
+    list.commands.push_back(mirrored);
+    auto pixels = [this] {
+        std::vector<Rgba> all;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) all.push_back(Canvas().Pixel(x, y));
+        return all;
+    };
+    Canvas().Draw({list});
+    const std::vector<Rgba> first = pixels();
+    EXPECT_FALSE(PixelIs(Canvas(), 4, 3, kBlue));  // drawn
+    Canvas().Draw({list});
+    EXPECT_TRUE(first == pixels());
 }
 
 }  // namespace

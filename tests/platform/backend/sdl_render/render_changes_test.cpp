@@ -119,6 +119,11 @@ protected:
         clipped.clipped = true;
         clipped.clip = {170, 170, 60, 50};
         c.push_back(clipped);
+        // Scaled, growing, and scrolled through a clip: the part that shows changes every frame.
+        DrawCommand scrolled = Quad(DrawSource::Sprite, "ball", 100 + 2 * t, 120 - t, 50 + 0.5f * t, 47);
+        scrolled.clipped = true;
+        scrolled.clip = {110, 100, 60, 40};
+        c.push_back(scrolled);
         // A label whose text changes now and then.
         const std::string text = "Star " + std::to_string(f / 10);
         const Vec2 size = fonts.Measure(text, 20, f % 20 < 10);
@@ -141,6 +146,8 @@ protected:
         DrawList corner;
         corner.offset = {240, 180};
         corner.targetSize = {80, 60};
+        // For a while it shows an opaque picture over all of it, under which nothing is drawn.
+        if (f >= 46 && f < 52) corner.commands.push_back(Quad(DrawSource::Sprite, "sky", 0, 0, 80, 60));
         corner.commands.push_back(Quad(DrawSource::Sprite, "ball", -20 + t, 10, 30, 30));
         return {inset, screen, corner};
     }
