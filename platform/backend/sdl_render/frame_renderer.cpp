@@ -171,12 +171,20 @@ bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect
     if (FillAsRectangle(m_renderer, command, offset)) return true;
 
     m_vertices.clear();
-    for (const DrawVertex& v : command.vertices)
+    bool opaque = !texture;
+    for (const DrawVertex& v : command.vertices) {
         m_vertices.push_back({{v.position.x + offset.x, v.position.y + offset.y},
                               {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
                               {v.uv.x, v.uv.y}});
-    return SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                              command.indices.data(), static_cast<int>(command.indices.size())) == 0;
+        opaque = opaque && m_vertices.back().color.a == 255;
+    }
+    // Opaque colour covers what is under it: blending would change no pixel, but SDL's software
+    // renderer blends a triangle through a scratch surface the size of its bounding box.
+    if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    const bool drawn = SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                                          command.indices.data(), static_cast<int>(command.indices.size())) == 0;
+    if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    return drawn;
 }
 
 }  // namespace meadow
