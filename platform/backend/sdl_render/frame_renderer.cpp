@@ -40,13 +40,17 @@ void FrameRenderer::ReleasePictures() {
     m_text.Clear();
     if (m_scaled) m_scaled->Clear();
     m_damage.Forget();
+    m_layers.Forget();
 }
 
 void FrameRenderer::RenderTarget(const DrawList& list) {
     SDL_Texture* target = m_textures.Target(list.target, list.targetSize);
     if (!target || SDL_SetRenderTarget(m_renderer, target) != 0) return;
     SDL_RenderSetViewport(m_renderer, nullptr);
-    RenderList(list);
+    int width = 0, height = 0;
+    SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    // A layer's target keeps what was drawn into it: only the draws added since go on top.
+    RenderList(list, nullptr, nullptr, list.layer ? m_layers.DrawFrom(list.target, target, width, height, *list.layer) : 0);
     SDL_SetRenderTarget(m_renderer, nullptr);
 }
 
@@ -64,7 +68,7 @@ void FrameRenderer::RenderScreen(const std::vector<DrawList>& lists, const SDL_R
 void FrameRenderer::Preload(const std::vector<DrawList>& lists) {
     std::vector<std::pair<DrawSource, const std::string*>> pictures;
     for (const DrawList& list : lists)
-        for (const DrawCommand& command : list.commands)
+        for (const DrawCommand& command : DrawsOf(list))
             if (command.source == DrawSource::Sprite || command.source == DrawSource::Texture)
                 pictures.push_back({command.source, &command.name});
     m_textures.Preload(pictures);
@@ -115,11 +119,12 @@ const DrawnArea& FrameRenderer::RenderChanges(std::vector<DrawList> lists, const
     return m_drawnArea;
 }
 
-void FrameRenderer::RenderList(const DrawList& list, const SDL_Rect* area, const std::vector<Rect>* bounds) {
+void FrameRenderer::RenderList(const DrawList& list, const SDL_Rect* area, const std::vector<Rect>* bounds,
+                               std::size_t from) {
     const SDL_Rect cameraRect = Pixels(list.offset.x, list.offset.y, list.targetSize.x, list.targetSize.y);
     const SDL_Rect drawn = area ? Intersect(cameraRect, *area) : cameraRect;
     if (drawn.w <= 0 || drawn.h <= 0) return;
-    if (list.clear) {
+    if (list.clear && from == 0) {
         // Only this camera's rectangle, which SDL_RenderClear would not respect.
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
@@ -128,14 +133,15 @@ void FrameRenderer::RenderList(const DrawList& list, const SDL_Rect* area, const
         SDL_RenderFillRect(m_renderer, &drawn);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     }
-    for (std::size_t i = 0; i < list.commands.size(); ++i) {
-        if (bounds && area) {
+    const std::vector<DrawCommand>& commands = DrawsOf(list);
+    for (std::size_t i = from; i < commands.size(); ++i) {
+        if (bounds && area && i < bounds->size()) {
             const Rect& b = (*bounds)[i];
             if (b.x >= static_cast<float>(area->x + area->w) || b.y >= static_cast<float>(area->y + area->h) ||
                 b.x + b.width <= static_cast<float>(area->x) || b.y + b.height <= static_cast<float>(area->y))
                 continue;
         }
-        if (Draw(list.commands[i], list.offset, cameraRect, drawn)) ++m_drawn;
+        if (Draw(commands[i], list.offset, cameraRect, drawn)) ++m_drawn;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/backend/sdl_render/asset_lookup.h"
+#include "platform/backend/sdl_render/kept_layers.h"
 #include "platform/backend/sdl_render/scaled_pictures.h"
 #include "platform/backend/sdl_render/text_cache.h"
 #include "platform/backend/sdl_render/texture_cache.h"
@@ -55,8 +56,10 @@ private:
     void Preload(const std::vector<DrawList>& lists);
     void RenderTarget(const DrawList& list);
     void RenderScreen(const std::vector<DrawList>& lists, const SDL_Rect& gameArea);
-    // Within `area` (game area pixels) when given, drawing only the commands whose `bounds` meet it.
-    void RenderList(const DrawList& list, const SDL_Rect* area = nullptr, const std::vector<Rect>* bounds = nullptr);
+    // Within `area` (game area pixels) when given, drawing only the commands whose `bounds` meet it;
+    // from the command `from` on (and then without the clear).
+    void RenderList(const DrawList& list, const SDL_Rect* area = nullptr, const std::vector<Rect>* bounds = nullptr,
+                    std::size_t from = 0);
     // Within its camera's rectangle and `area` of it.
     bool Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect& cameraRect, const SDL_Rect& area);
     SDL_Texture* TextureFor(const DrawCommand& command);
@@ -66,6 +69,7 @@ private:
     TextCache m_text;
     std::optional<ScaledPictures> m_scaled;  // the software renderer's
     FrameDamage m_damage;
+    KeptLayers m_layers;
     SDL_Rect m_changesArea{};
     DrawnArea m_drawnArea;
     std::vector<SDL_Vertex> m_vertices;  // reused between commands
