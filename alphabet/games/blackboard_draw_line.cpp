@@ -29,6 +29,7 @@
 #include "frame/sort_layer_scripts.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_layer.h"
 #include "platform/render/line_renderer.h"
 #include "platform/services/services.h"
 #include "platform/ui/label.h"
@@ -206,6 +207,7 @@ void BlackBoardDrawLine::EndStroke() {
     pointsList = {};
     arrOfColor.push_back(m_strokeColor);
     arrOfSize.push_back(m_strokeSize);
+    KeepStroke(line.Get());
 }
 
 // --- strokes
@@ -223,6 +225,10 @@ LineRenderer& BlackBoardDrawLine::CreateStroke(Color color, float size) {
     renderer->useWorldSpace = false;
     lineRendererList.emplace_back(&stroke);
     return *renderer;
+}
+
+void BlackBoardDrawLine::KeepStroke(LineRenderer* stroke) {
+    if (stroke && m_StrokeLayer) m_StrokeLayer->Keep(*stroke);
 }
 
 void BlackBoardDrawLine::CreatAndInitLineRenderer() {
@@ -320,7 +326,9 @@ void BlackBoardDrawLine::RedoButtonOnTap(GameObject&) {
     if (arrOfRedo.empty()) return;
     RecordedStroke stroke = std::move(arrOfRedo.back());
     arrOfRedo.pop_back();
-    CreateStroke(stroke.color, stroke.size).SetPositions(stroke.points);
+    LineRenderer& redone = CreateStroke(stroke.color, stroke.size);
+    redone.SetPositions(stroke.points);
+    KeepStroke(&redone);
     arrOfPosList.push_back(std::move(stroke.points));
     arrOfColor.push_back(stroke.color);
     arrOfSize.push_back(stroke.size);
@@ -414,6 +422,7 @@ Routine BlackBoardDrawLine::PlayLineRenderer() {
                 replay->SetPositionCount(static_cast<int>(i) + 1);
                 replay->SetPosition(static_cast<int>(i), points[i]);
             }
+            KeepStroke(replay.Get());
         }
         co_await WaitUntil(at += blackboard::kPlaybackEnd);
         isRecordingPlayBack = false;

@@ -27,6 +27,7 @@ namespace meadow {
 class BlackBoardScript;
 class Camera;
 class Label;
+class LineLayer;
 class LineRenderer;
 class Panel;
 class Sprite;
@@ -94,6 +95,8 @@ public:
     std::string _material;  // texture of every stroke; empty draws plain colour
     Camera* MyCamera = nullptr;
     GameObject* m_Parent = nullptr;
+    // Where finished strokes are drawn once and kept (on m_Parent); without one each stroke draws itself.
+    LineLayer* m_StrokeLayer = nullptr;
     // Where saved drawings go; nothing is saved without one.
     std::shared_ptr<PictureFolder> m_Drawings;
 
@@ -162,6 +165,8 @@ private:
     // Records the stroke being drawn, if one is, and lifts the chalk.
     void EndStroke();
     LineRenderer& CreateStroke(Color color, float size);
+    // A stroke that will not change again goes into the picture of finished strokes.
+    void KeepStroke(LineRenderer* stroke);
     void DestroyStrokes();
     void StartPlayback();
     void ShowPlayButton();

@@ -19,6 +19,7 @@
 #include "platform/io/data_folder.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
+#include "platform/render/line_layer.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/ui_root.h"
 
@@ -61,6 +62,9 @@ constexpr const char* kInsetTarget = "BlackBoardInset";
 constexpr Color kBoardGreen{0.21f, 0.35f, 0.29f, 1};
 // Drawn by a camera of its own after the UI's, so the strokes (above all the UI) do not cover it.
 constexpr int kInsetLayer = 1;
+// The finished strokes' picture, drawn where the strokes are: above the whole UI.
+constexpr const char* kStrokesTarget = "BlackBoardStrokes";
+constexpr const char* kStrokesSortingLayer = "foreground";
 
 constexpr float kSaveNoteY = 30;  // from the bottom of the screen, on the board's frame
 
@@ -252,6 +256,12 @@ void BuildBlackBoardScene(World& world) {
     under->veil = veil;
     under->exitPanel = exit.panel;
     chalk->m_Parent = &strokes;
+    auto* kept = strokes.AddComponent<LineLayer>();
+    kept->target = kStrokesTarget;
+    kept->camera = ui.GetComponent<UIRoot>()->camera();
+    kept->sortingLayerName = kStrokesSortingLayer;
+    kept->sortingOrder = BlackBoardDrawLine::kStrokeSortingOrder;
+    chalk->m_StrokeLayer = kept;
 }
 
 }  // namespace meadow

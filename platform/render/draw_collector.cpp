@@ -7,8 +7,8 @@
 
 namespace meadow {
 
-DrawCollector::DrawCollector(const Camera& camera, DrawList& out)
-    : m_camera(camera), m_out(out), m_pixelRect(camera.PixelRect()), m_eye(camera.transform().position()) {
+DrawCollector::DrawCollector(const Camera& camera, DrawList& out, std::vector<DrawList>* targets)
+    : m_camera(camera), m_out(out), m_targets(targets), m_pixelRect(camera.PixelRect()), m_eye(camera.transform().position()) {
     const float k = camera.WorldPerPixel();
     m_pixelsPerWorld = k > 0 ? 1 / k : 0;
 }
@@ -70,6 +70,15 @@ void DrawCollector::AddMesh(DrawSource source, std::string name, const std::vect
     Push(std::move(cmd), depth, sortingLayer);
 }
 
+bool DrawCollector::WantsTargetList(const std::string& target) const {
+    return m_targets && std::none_of(m_targets->begin(), m_targets->end(),
+                                     [&](const DrawList& list) { return list.target == target; });
+}
+
+void DrawCollector::AddTargetList(DrawList list) {
+    if (WantsTargetList(list.target)) m_targets->push_back(std::move(list));
+}
+
 void DrawCollector::Collect(GameObject& object) {
     if (!object.activeSelf() || object.destroyRequested()) return;
     const float savedAlpha = m_alpha;
@@ -118,6 +127,7 @@ void DrawCollector::Finish() {
 
 std::vector<DrawList> BuildFrame(World& world) {
     std::vector<DrawList> lists;
+    std::vector<DrawList> made;  // by drawables, drawn first: cameras' targets may show them
     std::vector<Camera*> cameras = Camera::All(world);
     std::stable_partition(cameras.begin(), cameras.end(), [](Camera* c) { return !c->targetTexture.empty(); });
     for (Camera* camera : cameras) {
@@ -130,11 +140,12 @@ std::vector<DrawList> BuildFrame(World& world) {
         list.offset = {r.x, screenHeight - (r.y + r.height)};
         list.clear = camera->clearColorBuffer;
         list.clearColor = camera->backgroundColor;
-        DrawCollector collector(*camera, list);
+        DrawCollector collector(*camera, list, &made);
         for (auto& root : world.roots()) collector.Collect(*root);
         collector.Finish();
         lists.push_back(std::move(list));
     }
+    lists.insert(lists.begin(), std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
     return lists;
 }
 

@@ -14,7 +14,8 @@ class GameObject;
 
 class DrawCollector {
 public:
-    DrawCollector(const Camera& camera, DrawList& out);
+    // `targets`: where the render target lists that drawables make go (none: they make none).
+    DrawCollector(const Camera& camera, DrawList& out, std::vector<DrawList>* targets = nullptr);
 
     const Camera& camera() const { return m_camera; }
     // Product of the alphas of the groups around the drawable being collected.
@@ -30,6 +31,11 @@ public:
     void AddMesh(DrawSource source, std::string name, const std::vector<Vec3>& positions, const std::vector<Vec2>& uvs,
                  const std::vector<Color>& colors, const std::vector<int>& indices, int depth, int sortingLayer = 0);
 
+    // A render target's list that a drawable makes (a layer that keeps its picture), drawn before
+    // every camera's; one a frame for each target, whichever camera meets the drawable first.
+    bool WantsTargetList(const std::string& target) const;
+    void AddTargetList(DrawList list);
+
     // Visits the active objects of the camera's layers below `root`.
     void Collect(GameObject& root);
     void Finish();
@@ -40,6 +46,7 @@ private:
 
     const Camera& m_camera;
     DrawList& m_out;
+    std::vector<DrawList>* m_targets;
     Rect m_pixelRect;
     Vec3 m_eye;
     float m_pixelsPerWorld = 1;

@@ -3,6 +3,7 @@
 // left, as backends draw), already sorted back to front.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,13 @@ struct DrawCommand {
     DrawSortKey key;
 };
 
+// The draws of a layer that keeps its picture between frames (platform/render/line_layer.h): new
+// draws only ever come at the end, until the layer begins again as another LayerDraws.
+struct LayerDraws {
+    std::uint64_t generation = 0;  // this beginning's, never used by another
+    std::vector<DrawCommand> commands;
+};
+
 struct DrawList {
     std::string target;  // empty: the screen; else the render target's name
     Vec2 targetSize;
@@ -61,6 +69,14 @@ struct DrawList {
     bool clear = false;
     Color clearColor{0, 0, 0, 1};
     std::vector<DrawCommand> commands;
+    // A render target's list only: when set, the target shows these draws in place of `commands`,
+    // and a renderer that drew the first of them into it before draws only the rest.
+    std::shared_ptr<const LayerDraws> layer;
 };
+
+// What the list draws.
+inline const std::vector<DrawCommand>& DrawsOf(const DrawList& list) {
+    return list.layer ? list.layer->commands : list.commands;
+}
 
 }  // namespace meadow

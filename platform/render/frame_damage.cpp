@@ -125,12 +125,17 @@ std::uint64_t CommandHash(const DrawList& list, const DrawCommand& c, std::uint6
 
 }  // namespace
 
-std::uint64_t FrameDamage::TargetHash(const DrawList& list) {
+std::uint64_t FrameDamage::TargetHash(const DrawList& list, const std::map<std::string, std::uint64_t>& pictures) {
     std::uint64_t h = Mix(std::hash<std::string>{}(list.target), list.clear ? 1 : 0);
     h = MixRect(h, CameraRect(list));
     h = MixFloat(MixFloat(MixFloat(MixFloat(h, list.clearColor.r), list.clearColor.g), list.clearColor.b),
                  list.clearColor.a);
-    for (const DrawCommand& c : list.commands) h = Mix(h, CommandHash(list, c, 0));
+    // A layer's picture changes only with its beginning and the draws added since.
+    if (list.layer) return Mix(Mix(h, list.layer->generation), list.layer->commands.size());
+    for (const DrawCommand& c : list.commands) {
+        const auto picture = c.source == DrawSource::RenderTarget ? pictures.find(c.name) : pictures.end();
+        h = Mix(h, CommandHash(list, c, picture == pictures.end() ? 0 : picture->second));
+    }
     return h;
 }
 
@@ -139,7 +144,7 @@ void FrameDamage::Hash(const std::vector<DrawList>& lists, std::vector<Entry>& e
     std::map<std::string, std::uint64_t>& pictures = m_pictures;
     pictures.clear();
     for (const DrawList& list : lists)
-        if (!list.target.empty()) pictures[list.target] = TargetHash(list);
+        if (!list.target.empty()) pictures[list.target] = TargetHash(list, pictures);
     entries.clear();
     bounds.assign(lists.size(), {});
     for (std::size_t l = 0; l < lists.size(); ++l) {

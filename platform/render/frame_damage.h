@@ -53,7 +53,7 @@ private:
     };
 
     void Hash(const std::vector<DrawList>& lists, std::vector<Entry>& entries, std::vector<std::vector<Rect>>& bounds);
-    static std::uint64_t TargetHash(const DrawList& list);
+    static std::uint64_t TargetHash(const DrawList& list, const std::map<std::string, std::uint64_t>& pictures);
     void MarkEntry(const std::vector<DrawList>& lists, const std::vector<std::vector<Rect>>& bounds, const Entry& e);
     void MarkChangedInPlace(const Entry& was, const Entry& now);
     void MarkTriangles(const DrawList& list, const DrawCommand& command, Rect clip, std::size_t fromTriangle,

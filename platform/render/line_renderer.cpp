@@ -48,24 +48,31 @@ bool LineRenderer::MeshSource::operator==(const MeshSource& other) const {
 
 void LineRenderer::BuildWorldMesh(MeshData& out) const {
     const LineStyle style{startWidth, endWidth, startColor, endColor};
+    const float longest = std::max(kBandPiece, 2 * std::max(startWidth, endWidth));
     if (useWorldSpace) {
-        BuildLineMesh(m_positions, style, out);
+        BuildLineMesh(m_positions, style, out, longest);
         return;
     }
     const Mat4 toWorld = transform().LocalToWorld();
     std::vector<Vec3> world;
     world.reserve(m_positions.size());
     for (const Vec3& p : m_positions) world.push_back(toWorld.TransformPoint(p));
-    BuildLineMesh(world, style, out);
+    BuildLineMesh(world, style, out, longest);
 }
 
-void LineRenderer::CollectDraws(DrawCollector& collector) {
+const MeshData& LineRenderer::mesh() {
     const MeshSource source{m_positionsVersion, {startWidth, endWidth, startColor, endColor}, useWorldSpace,
                             useWorldSpace ? Mat4{} : transform().LocalToWorld()};
     if (!m_meshSource || !(*m_meshSource == source)) {
         BuildWorldMesh(m_mesh);
         m_meshSource = source;
+        ++m_meshVersion;
     }
+    return m_mesh;
+}
+
+void LineRenderer::CollectDraws(DrawCollector& collector) {
+    mesh();
     if (m_mesh.indices.empty()) return;
     const float alpha = collector.alpha();
     const std::vector<Color>* colors = &m_mesh.colors;

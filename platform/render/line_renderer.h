@@ -36,6 +36,17 @@ public:
 
     // The stroke's triangles in world space, as it draws.
     void BuildWorldMesh(MeshData& out) const;
+    // Those triangles, made again only when the points, the style or the transform changed.
+    const MeshData& mesh();
+    // Changes whenever the mesh is made again.
+    std::uint64_t meshVersion() {
+        mesh();
+        return m_meshVersion;
+    }
+
+    // Bands are cut to at most kBandPiece world units, or twice the width when wider: a software
+    // renderer walks the whole bounding box of a triangle.
+    static constexpr float kBandPiece = 0.08f;
 
     void CollectDraws(DrawCollector& collector) override;
     int drawDepth() const override { return sortingOrder; }
@@ -54,6 +65,7 @@ private:
     std::vector<Vec3> m_positions;
     std::uint64_t m_positionsVersion = 1;
     MeshData m_mesh;
+    std::uint64_t m_meshVersion = 0;
     std::optional<MeshSource> m_meshSource;
     std::vector<Color> m_fadedColors;  // the mesh's colours under a group alpha
 };

@@ -53,13 +53,18 @@ void FrameRenderer::ReleasePictures() {
     m_text.Clear();
     if (m_scaled) m_scaled->Clear();
     m_damage.Forget();
+    m_layers.Forget();
 }
 
 void FrameRenderer::RenderTarget(const DrawList& list) {
     SDL_Texture* target = m_textures.Target(list.target, list.targetSize);
     if (!target || SDL_SetRenderTarget(m_renderer, target) != 0) return;
     SDL_RenderSetViewport(m_renderer, nullptr);
-    RenderList(list);
+    int width = 0, height = 0;
+    SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    // A layer's target keeps what was drawn into it: only the draws added since go on top.
+    const std::size_t from = list.layer ? m_layers.DrawFrom(list.target, target, width, height, *list.layer) : 0;
+    RenderList(list, nullptr, nullptr, DrawStart{0, from, from == 0});
     SDL_SetRenderTarget(m_renderer, nullptr);
 }
 
@@ -105,7 +110,7 @@ DrawStart FrameRenderer::FirstShown(const std::vector<DrawList>& lists, const SD
 void FrameRenderer::Preload(const std::vector<DrawList>& lists) {
     std::vector<std::pair<DrawSource, const std::string*>> pictures;
     for (const DrawList& list : lists)
-        for (const DrawCommand& command : list.commands)
+        for (const DrawCommand& command : DrawsOf(list))
             if (command.source == DrawSource::Sprite || command.source == DrawSource::Texture)
                 pictures.push_back({command.source, &command.name});
     m_textures.Preload(pictures);
@@ -172,9 +177,10 @@ void FrameRenderer::RenderList(const DrawList& list, const SDL_Rect* area, const
         SDL_RenderFillRect(m_renderer, &drawn);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     }
-    for (std::size_t i = from.command; i < list.commands.size(); ++i) {
-        if (bounds && area && !Meets((*bounds)[i], *area)) continue;
-        if (Draw(list.commands[i], list.offset, cameraRect, drawn)) ++m_drawn;
+    const std::vector<DrawCommand>& commands = DrawsOf(list);
+    for (std::size_t i = from.command; i < commands.size(); ++i) {
+        if (bounds && area && i < bounds->size() && !Meets((*bounds)[i], *area)) continue;
+        if (Draw(commands[i], list.offset, cameraRect, drawn)) ++m_drawn;
     }
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend/sdl_render/asset_lookup.h"
+#include "platform/backend/sdl_render/kept_layers.h"
 #include "platform/backend/sdl_render/scaled_pictures.h"
 #include "platform/backend/sdl_render/text_cache.h"
 #include "platform/backend/sdl_render/texture_cache.h"
@@ -71,7 +72,7 @@ private:
     DrawStart FirstShown(const std::vector<DrawList>& lists, const SDL_Rect& area,
                      const std::vector<std::vector<Rect>>* bounds);
     // Within `area` (game area pixels) when given, drawing only the commands whose `bounds` meet
-    // it, from `from` (its list is not looked at).
+    // it, from `from` (its list is not looked at; without the clear unless `from.clear`).
     void RenderList(const DrawList& list, const SDL_Rect* area = nullptr, const std::vector<Rect>* bounds = nullptr,
                     DrawStart from = DrawStart{});
     // Within its camera's rectangle and `area` of it.
@@ -83,6 +84,7 @@ private:
     TextCache m_text;
     std::optional<ScaledPictures> m_scaled;  // the software renderer's
     FrameDamage m_damage;
+    KeptLayers m_layers;
     SDL_Rect m_changesArea{};
     DrawnArea m_drawnArea;
     std::vector<SDL_Vertex> m_vertices;  // reused between commands

@@ -33,8 +33,8 @@ void CanvasRenderer::Pack(const DrawList& list) {
     out.insert(out.end(), {static_cast<float>(PackedOp::List), list.target.empty() ? -1.0f : static_cast<float>(NameId(list.target)),
                            list.targetSize.x, list.targetSize.y, list.offset.x, list.offset.y, list.clear ? 1.0f : 0.0f,
                            list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a,
-                           static_cast<float>(list.commands.size())});
-    for (const DrawCommand& c : list.commands) {
+                           static_cast<float>(DrawsOf(list).size())});
+    for (const DrawCommand& c : DrawsOf(list)) {
         int name = -1;
         switch (c.source) {
             case DrawSource::Color: break;
