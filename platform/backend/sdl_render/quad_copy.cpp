@@ -12,7 +12,7 @@ constexpr float kTolerance = 0.01f;
 
 bool Near(float a, float b) { return std::abs(a - b) <= kTolerance; }
 
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+Uint8 QuadChannel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
 bool IsQuadPattern(const DrawCommand& c) {
     if (c.vertices.size() % 4 != 0 || c.indices.size() != c.vertices.size() / 4 * 6) return false;
@@ -96,8 +96,8 @@ bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
             return false;
         }
     }
-    const Uint8 alpha = Channel(v[0].color.a);
-    SDL_SetTextureColorMod(drawn, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
+    const Uint8 alpha = QuadChannel(v[0].color.a);
+    SDL_SetTextureColorMod(drawn, QuadChannel(v[0].color.r), QuadChannel(v[0].color.g), QuadChannel(v[0].color.b));
     SDL_SetTextureAlphaMod(drawn, alpha);
     // Nothing shows through an opaque picture: a plain copy, no blending.
     const bool cover = alpha == 255 && IsOpaque(to.texture);
@@ -145,16 +145,16 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
         const Vec2 uvs[4] = {v[0].uv, v[1].uv, v[2].uv, v[3].uv};
         SDL_Rect at{};
         if (SDL_Texture* turned = to.scaled->Turned(*to.picture, texture, corners, uvs, at)) {
-            SDL_SetTextureColorMod(turned, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
-            SDL_SetTextureAlphaMod(turned, Channel(v[0].color.a));
+            SDL_SetTextureColorMod(turned, QuadChannel(v[0].color.r), QuadChannel(v[0].color.g), QuadChannel(v[0].color.b));
+            SDL_SetTextureAlphaMod(turned, QuadChannel(v[0].color.a));
             SDL_RenderCopy(to.renderer, turned, nullptr, &at);
             SDL_SetTextureColorMod(turned, 255, 255, 255);
             SDL_SetTextureAlphaMod(turned, 255);
             return;
         }
     }
-    SDL_SetTextureColorMod(texture, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(v[0].color.a));
+    SDL_SetTextureColorMod(texture, QuadChannel(v[0].color.r), QuadChannel(v[0].color.g), QuadChannel(v[0].color.b));
+    SDL_SetTextureAlphaMod(texture, QuadChannel(v[0].color.a));
     SDL_RenderCopyExF(to.renderer, texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -186,8 +186,8 @@ bool FillAsRectangle(SDL_Renderer* renderer, const DrawCommand& command, Vec2 of
     const SDL_Rect at{left, top, static_cast<int>(std::lround(std::max(p0.x, p3.x))) - left,
                       static_cast<int>(std::lround(std::max(p0.y, p1.y))) - top};
     if (at.w > 0 && at.h > 0) {
-        SDL_SetRenderDrawColor(renderer, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b),
-                               Channel(v[0].color.a));
+        SDL_SetRenderDrawColor(renderer, QuadChannel(v[0].color.r), QuadChannel(v[0].color.g), QuadChannel(v[0].color.b),
+                               QuadChannel(v[0].color.a));
         SDL_RenderFillRect(renderer, &at);
     }
     return true;
