@@ -5,11 +5,11 @@
 
 namespace meadow {
 
-using Keys = Schema::Defficulty::Cards;
+using CardKeys = Schema::Defficulty::Cards;
 
-std::optional<std::string> Card::Id() const { return GetString(Keys::Id); }
-std::optional<std::string> Card::Name() const { return GetString(Keys::Name); }
-std::optional<std::string> Card::ObjectsCSV() const { return GetString(Keys::ArrayObject); }
+std::optional<std::string> Card::Id() const { return GetString(CardKeys::Id); }
+std::optional<std::string> Card::Name() const { return GetString(CardKeys::Name); }
+std::optional<std::string> Card::ObjectsCSV() const { return GetString(CardKeys::ArrayObject); }
 
 std::optional<std::vector<std::string>> Card::Objects() {
     if (_Objects) return _Objects;

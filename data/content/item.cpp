@@ -4,10 +4,10 @@
 
 namespace meadow {
 
-using Keys = Schema::Items;
+using ItemKeys = Schema::Items;
 
-std::optional<std::string> Item::Id() const { return GetString(Keys::Id); }
-std::optional<std::string> Item::ImageName() const { return GetString(Keys::ImageName); }
-std::optional<std::string> Item::ClipName() const { return GetString(Keys::ClipName); }
+std::optional<std::string> Item::Id() const { return GetString(ItemKeys::Id); }
+std::optional<std::string> Item::ImageName() const { return GetString(ItemKeys::ImageName); }
+std::optional<std::string> Item::ClipName() const { return GetString(ItemKeys::ClipName); }
 
 }  // namespace meadow

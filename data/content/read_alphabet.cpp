@@ -7,7 +7,7 @@
 
 namespace meadow {
 
-using Keys = Schema::ReadAlphabets;
+using ReadAlphabetKeys = Schema::ReadAlphabets;
 using WordKeys = Schema::ReadAlphabets::Word;
 
 std::optional<std::string> ReadAlphabet::Word::Id() const { return GetString(WordKeys::Id); }
@@ -19,20 +19,20 @@ bool ReadAlphabet::Word::IsCanShow() const { return ReadVisibilityFlag(Id()); }
 void ReadAlphabet::Word::IsCanShow(bool value) { WriteVisibilityFlag(Id(), value); }
 void ReadAlphabet::Word::CheckContent() const { RequireFlagId(Id()); }
 
-std::optional<std::string> ReadAlphabet::Id() const { return GetString(Keys::Id); }
-std::int32_t ReadAlphabet::Sequence() const { return GetInt(Keys::Sequence); }
-std::optional<std::string> ReadAlphabet::Name() const { return GetString(Keys::Name); }
-std::optional<std::string> ReadAlphabet::Description() const { return GetString(Keys::Description); }
-std::optional<std::string> ReadAlphabet::ClipName() const { return GetString(Keys::ClipName); }
+std::optional<std::string> ReadAlphabet::Id() const { return GetString(ReadAlphabetKeys::Id); }
+std::int32_t ReadAlphabet::Sequence() const { return GetInt(ReadAlphabetKeys::Sequence); }
+std::optional<std::string> ReadAlphabet::Name() const { return GetString(ReadAlphabetKeys::Name); }
+std::optional<std::string> ReadAlphabet::Description() const { return GetString(ReadAlphabetKeys::Description); }
+std::optional<std::string> ReadAlphabet::ClipName() const { return GetString(ReadAlphabetKeys::ClipName); }
 bool ReadAlphabet::IsCanShow() const { return ReadVisibilityFlag(Id()); }
 void ReadAlphabet::IsCanShow(bool value) { WriteVisibilityFlag(Id(), value); }
 
-const ReadAlphabet::WordList& ReadAlphabet::Items() { return CachedModelList(_Items, *this, Keys::ArrayWord); }
+const ReadAlphabet::WordList& ReadAlphabet::Items() { return CachedModelList(_Items, *this, ReadAlphabetKeys::ArrayWord); }
 
 void ReadAlphabet::CheckContent() const {
     RequireFlagId(Id());
     Sequence();
-    const auto words = GetModelListFromArray<std::shared_ptr<Word>, JsonObjectRef>(Keys::ArrayWord, &MakeRecord<Word>);
+    const auto words = GetModelListFromArray<std::shared_ptr<Word>, JsonObjectRef>(ReadAlphabetKeys::ArrayWord, &MakeRecord<Word>);
     for (const auto& word : words.value_or(WordList{})) word->CheckContent();
 }
 

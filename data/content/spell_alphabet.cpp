@@ -5,15 +5,15 @@
 
 namespace meadow {
 
-using Keys = Schema::SpellAlphabets;
+using SpellAlphabetKeys = Schema::SpellAlphabets;
 
-std::optional<std::string> SpellAlphabet::Id() const { return GetString(Keys::Id); }
-std::optional<std::string> SpellAlphabet::CharClipName() const { return GetString(Keys::CharClipName); }
-std::optional<std::string> SpellAlphabet::WordName() const { return GetString(Keys::WordName); }
-std::optional<std::string> SpellAlphabet::WordClipName() const { return GetString(Keys::WordClipName); }
-std::optional<std::string> SpellAlphabet::WordImageUrl() const { return GetString(Keys::WordImageUrl); }
-std::optional<std::string> SpellAlphabet::WordClipUrl() const { return GetString(Keys::WordClipUrl); }
-bool SpellAlphabet::IsLoadByUrl() const { return GetBool(Keys::IsLoadByUrl); }
+std::optional<std::string> SpellAlphabet::Id() const { return GetString(SpellAlphabetKeys::Id); }
+std::optional<std::string> SpellAlphabet::CharClipName() const { return GetString(SpellAlphabetKeys::CharClipName); }
+std::optional<std::string> SpellAlphabet::WordName() const { return GetString(SpellAlphabetKeys::WordName); }
+std::optional<std::string> SpellAlphabet::WordClipName() const { return GetString(SpellAlphabetKeys::WordClipName); }
+std::optional<std::string> SpellAlphabet::WordImageUrl() const { return GetString(SpellAlphabetKeys::WordImageUrl); }
+std::optional<std::string> SpellAlphabet::WordClipUrl() const { return GetString(SpellAlphabetKeys::WordClipUrl); }
+bool SpellAlphabet::IsLoadByUrl() const { return GetBool(SpellAlphabetKeys::IsLoadByUrl); }
 bool SpellAlphabet::IsCanShow() const { return ReadVisibilityFlag(Id()); }
 void SpellAlphabet::IsCanShow(bool value) { WriteVisibilityFlag(Id(), value); }
 

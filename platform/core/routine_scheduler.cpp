@@ -6,7 +6,7 @@
 namespace meadow {
 namespace {
 // Frame times are sums of float steps; a wait that ends "at" a frame must not slip to the next.
-constexpr double kTimeEpsilon = 1e-6;
+constexpr double kRoutineTimeEpsilon = 1e-6;
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
@@ -110,8 +110,8 @@ void RoutineScheduler::Tick(const Clock& clock) {
         }
         bool due = false;
         switch (state->mode) {
-            case RoutineState::Mode::Timed: due = clock.scaledTime + kTimeEpsilon >= state->wakeTime; break;
-            case RoutineState::Mode::Realtime: due = clock.realTime + kTimeEpsilon >= state->wakeTime; break;
+            case RoutineState::Mode::Timed: due = clock.scaledTime + kRoutineTimeEpsilon >= state->wakeTime; break;
+            case RoutineState::Mode::Realtime: due = clock.realTime + kRoutineTimeEpsilon >= state->wakeTime; break;
             case RoutineState::Mode::NextFrame: due = clock.frame >= state->wakeFrame; break;
             default: break;
         }

@@ -8,7 +8,7 @@
 namespace meadow {
 namespace {
 World* g_current = nullptr;
-constexpr double kTimeEpsilon = 1e-6;
+constexpr double kWorldTimeEpsilon = 1e-6;
 
 // By index: a hook may make a system (a world's first collider makes the physics system), which
 // moves the list.
@@ -269,7 +269,7 @@ void World::RunTimers() {
             m_timers[i].cancelled = true;
             continue;
         }
-        if (now + kTimeEpsilon < m_timers[i].due) continue;
+        if (now + kWorldTimeEpsilon < m_timers[i].due) continue;
         // The call may add timers (and so move this vector): run a copy.
         std::function<void()> call = m_timers[i].call;
         if (m_timers[i].repeat >= 0)

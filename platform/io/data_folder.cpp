@@ -9,7 +9,7 @@
 namespace meadow {
 namespace {
 
-std::optional<DataFolder>& SharedSlot() {
+std::optional<DataFolder>& SharedDataFolderSlot() {
     static std::optional<DataFolder> shared;
     return shared;
 }
@@ -19,13 +19,13 @@ std::optional<DataFolder>& SharedSlot() {
 DataFolder::DataFolder(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
 DataFolder& DataFolder::Shared() {
-    auto& shared = SharedSlot();
+    auto& shared = SharedDataFolderSlot();
     if (!shared) shared.emplace(ChooseDataFolder(CurrentDataFolderSources(std::nullopt)));
     return *shared;
 }
 
 void DataFolder::SetOverride(std::filesystem::path folder) {
-    SharedSlot().emplace(ChooseDataFolder(CurrentDataFolderSources(std::move(folder))));
+    SharedDataFolderSlot().emplace(ChooseDataFolder(CurrentDataFolderSources(std::move(folder))));
 }
 
 const std::filesystem::path& DataFolder::Path() {

@@ -10,7 +10,7 @@ namespace meadow {
 namespace {
 
 // Floats kept as float so the file shows 0.1 rather than 0.10000000149011612, and reads back bit for bit.
-using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using PreferenceJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 constexpr const char* kFormatKey = "crayon-meadow-preferences";
 constexpr int kFormatVersion = 1;
@@ -19,13 +19,13 @@ constexpr const char* kIntTag = "int";
 constexpr const char* kFloatTag = "float";
 constexpr const char* kStringTag = "string";
 
-Json EncodeFloat(float value) {
+PreferenceJson EncodeFloat(float value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
     return value;
 }
 
-std::optional<float> DecodeFloat(const Json& json) {
+std::optional<float> DecodeFloat(const PreferenceJson& json) {
     if (json.is_number()) return json.get<float>();
     if (!json.is_string()) return std::nullopt;
     const auto& text = json.get_ref<const std::string&>();
@@ -35,7 +35,7 @@ std::optional<float> DecodeFloat(const Json& json) {
     return std::nullopt;
 }
 
-std::optional<std::int32_t> DecodeInt(const Json& json) {
+std::optional<std::int32_t> DecodeInt(const PreferenceJson& json) {
     if (json.is_number_unsigned()) {
         const auto value = json.get<std::uint64_t>();
         if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
@@ -49,19 +49,19 @@ std::optional<std::int32_t> DecodeInt(const Json& json) {
     return static_cast<std::int32_t>(value);
 }
 
-Json EncodeValue(const PreferenceValue& value) {
-    Json tagged = Json::object();
+PreferenceJson EncodeValue(const PreferenceValue& value) {
+    PreferenceJson tagged = PreferenceJson::object();
     if (const auto* number = std::get_if<std::int32_t>(&value)) tagged[kIntTag] = *number;
     if (const auto* real = std::get_if<float>(&value)) tagged[kFloatTag] = EncodeFloat(*real);
     if (const auto* text = std::get_if<std::string>(&value)) tagged[kStringTag] = *text;
     return tagged;
 }
 
-std::optional<PreferenceValue> DecodeValue(const Json& tagged) {
+std::optional<PreferenceValue> DecodeValue(const PreferenceJson& tagged) {
     if (!tagged.is_object() || tagged.size() != 1) return std::nullopt;
     const auto only = tagged.begin();
     const std::string& tag = only.key();
-    const Json& json = only.value();
+    const PreferenceJson& json = only.value();
     if (tag == kIntTag) {
         if (auto number = DecodeInt(json)) return PreferenceValue(*number);
     } else if (tag == kFloatTag) {
@@ -75,9 +75,9 @@ std::optional<PreferenceValue> DecodeValue(const Json& tagged) {
 }  // namespace
 
 std::string EncodePreferences(const PreferenceMap& values) {
-    Json encodedValues = Json::object();
+    PreferenceJson encodedValues = PreferenceJson::object();
     for (const auto& [key, value] : values) encodedValues[key] = EncodeValue(value);
-    Json document = Json::object();
+    PreferenceJson document = PreferenceJson::object();
     document[kFormatKey] = kFormatVersion;
     document[kValuesKey] = std::move(encodedValues);
     return document.dump(1, '\t') + "\n";
@@ -85,7 +85,7 @@ std::string EncodePreferences(const PreferenceMap& values) {
 
 std::optional<PreferenceMap> DecodePreferences(std::string_view text, std::vector<std::string>* dropped) {
     if (!JsonDepthWithin(text)) return std::nullopt;
-    const Json document = Json::parse(text.begin(), text.end(), nullptr, false);
+    const PreferenceJson document = PreferenceJson::parse(text.begin(), text.end(), nullptr, false);
     if (!document.is_object() || document.size() != 2) return std::nullopt;
     const auto format = document.find(kFormatKey);
     const auto values = document.find(kValuesKey);
@@ -106,9 +106,9 @@ std::optional<PreferenceMap> DecodePreferences(std::string_view text, std::vecto
 
 bool IsEncodableText(std::string_view text) {
     // The writer drops bad UTF-8 under `ignore` and marks it under `replace`: both agree only on valid text.
-    const Json json(std::string{text});
-    return json.dump(-1, ' ', false, Json::error_handler_t::ignore) ==
-           json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    const PreferenceJson json(std::string{text});
+    return json.dump(-1, ' ', false, PreferenceJson::error_handler_t::ignore) ==
+           json.dump(-1, ' ', false, PreferenceJson::error_handler_t::replace);
 }
 
 }  // namespace meadow

@@ -12,7 +12,7 @@
 namespace meadow {
 namespace {
 
-std::optional<Resources>& SharedSlot() {
+std::optional<Resources>& SharedResourcesSlot() {
     static std::optional<Resources> shared;
     return shared;
 }
@@ -41,12 +41,12 @@ Resources::Resources(std::filesystem::path root)
 }
 
 Resources& Resources::Shared() {
-    auto& shared = SharedSlot();
+    auto& shared = SharedResourcesSlot();
     if (!shared) shared.emplace(MEADOW_DEFAULT_ASSET_DIR);
     return *shared;
 }
 
-void Resources::SetRoot(std::filesystem::path root) { SharedSlot().emplace(std::move(root)); }
+void Resources::SetRoot(std::filesystem::path root) { SharedResourcesSlot().emplace(std::move(root)); }
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view resourcePath) const {
     if (!Accepts(resourcePath)) return std::nullopt;

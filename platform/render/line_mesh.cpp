@@ -6,7 +6,7 @@
 namespace meadow {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kLineMeshPi = 3.14159265358979f;
 
 struct StrokePoint {
     Vec2 at;
@@ -31,7 +31,7 @@ int AddVertex(MeshData& out, Vec2 at, float z, Vec2 uv, Color color) { return ou
 // counter-clockwise) to `to`. Its end spokes are exactly `from` and `to`, so they meet the bands'
 // corners without a sliver. `left` tells the rim which edge of the band it continues.
 void AddWedge(MeshData& out, const StrokePoint& p, Vec2 from, Vec2 to, float sweep, Vec2 left) {
-    const float step = kPi / kLineRoundSegments;
+    const float step = kLineMeshPi / kLineRoundSegments;
     const int segments = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / step - 1e-3f)));
     const int center = AddVertex(out, p.at, p.z, {p.u, 0.5f}, p.color);
     for (int j = 0; j <= segments; ++j) {
@@ -105,7 +105,7 @@ void BuildLineMesh(const std::vector<Vec3>& points, const LineStyle& style, Mesh
     }
 
     if (stroke.size() == 1) {
-        AddWedge(out, stroke[0], {1, 0}, {1, 0}, 2 * kPi, {0, 1});
+        AddWedge(out, stroke[0], {1, 0}, {1, 0}, 2 * kLineMeshPi, {0, 1});
         return;
     }
 
@@ -115,7 +115,7 @@ void BuildLineMesh(const std::vector<Vec3>& points, const LineStyle& style, Mesh
         directions.push_back(d * (1 / d.Length()));
     }
     const Vec2 firstNormal = LeftNormal(directions.front());
-    AddWedge(out, stroke.front(), firstNormal, firstNormal * -1, kPi, firstNormal);
+    AddWedge(out, stroke.front(), firstNormal, firstNormal * -1, kLineMeshPi, firstNormal);
     for (size_t i = 0; i < directions.size(); ++i) {
         const Vec2 normal = LeftNormal(directions[i]);
         AddBand(out, stroke[i], stroke[i + 1], normal, longestBand);
@@ -128,7 +128,7 @@ void BuildLineMesh(const std::vector<Vec3>& points, const LineStyle& style, Mesh
         AddWedge(out, stroke[i + 1], normal * outside, next * outside, turn, normal);
     }
     const Vec2 lastNormal = LeftNormal(directions.back());
-    AddWedge(out, stroke.back(), lastNormal * -1, lastNormal, kPi, lastNormal);
+    AddWedge(out, stroke.back(), lastNormal * -1, lastNormal, kLineMeshPi, lastNormal);
 }
 
 }  // namespace meadow

@@ -5,7 +5,7 @@
 namespace meadow {
 namespace {
 
-using Json = nlohmann::json;
+using ParticleJson = nlohmann::json;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -17,13 +17,13 @@ int HexDigit(char c) {
 // Reads the fields of one effect; the first problem ends the reading with its description.
 class Reader {
 public:
-    explicit Reader(const Json& object) : m_object(object) {}
+    explicit Reader(const ParticleJson& object) : m_object(object) {}
 
     const std::string& error() const { return m_error; }
     bool ok() const { return m_error.empty(); }
 
     void Number(const char* key, float& out, float lowest) {
-        const Json* v = Field(key);
+        const ParticleJson* v = Field(key);
         if (!v) return;
         if (!v->is_number()) return Fail(key, "is not a number");
         const float value = v->get<float>();
@@ -32,7 +32,7 @@ public:
     }
 
     void Integer(const char* key, int& out, int lowest) {
-        const Json* v = Field(key);
+        const ParticleJson* v = Field(key);
         if (!v) return;
         if (!v->is_number_integer()) return Fail(key, "is not a whole number");
         const auto value = v->get<long long>();
@@ -42,7 +42,7 @@ public:
 
     // [min, max] or a single number; `positive` asks for a minimum above 0, else `lowest`.
     void Range(const char* key, FloatRange& out, float lowest, bool positive = false) {
-        const Json* v = Field(key);
+        const ParticleJson* v = Field(key);
         if (!v) return;
         FloatRange r;
         if (v->is_number()) {
@@ -59,25 +59,25 @@ public:
     }
 
     void Text(const char* key, std::string& out) {
-        const Json* v = Field(key);
+        const ParticleJson* v = Field(key);
         if (!v) return;
         if (!v->is_string()) return Fail(key, "is not a string");
         out = v->get<std::string>();
     }
 
     void Flag(const char* key, bool& out) {
-        const Json* v = Field(key);
+        const ParticleJson* v = Field(key);
         if (!v) return;
         if (!v->is_boolean()) return Fail(key, "is not true or false");
         out = v->get<bool>();
     }
 
     void Colors(const char* key, std::vector<Color>& out) {
-        const Json* v = Field(key);
+        const ParticleJson* v = Field(key);
         if (!v) return;
         if (!v->is_array() || v->empty()) return Fail(key, "is not a list of colours");
         std::vector<Color> colors;
-        for (const Json& item : *v) {
+        for (const ParticleJson& item : *v) {
             const auto color = item.is_string() ? ParseHexColor(item.get<std::string>()) : std::nullopt;
             if (!color) return Fail(key, "holds " + item.dump() + ", not a #RRGGBB or #RRGGBBAA colour");
             colors.push_back(*color);
@@ -86,7 +86,7 @@ public:
     }
 
 private:
-    const Json* Field(const char* key) const {
+    const ParticleJson* Field(const char* key) const {
         if (!ok()) return nullptr;
         auto it = m_object.find(key);
         return it == m_object.end() ? nullptr : &*it;
@@ -99,7 +99,7 @@ private:
         return s;
     }
 
-    const Json& m_object;
+    const ParticleJson& m_object;
     std::string m_error;
 };
 
@@ -117,7 +117,7 @@ std::optional<Color> ParseHexColor(std::string_view text) {
 }
 
 std::optional<ParticleAsset> ParseParticleAsset(std::string_view text, std::string& error) {
-    const Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    const ParticleJson json = ParticleJson::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) {
         error = "not valid JSON";
         return std::nullopt;

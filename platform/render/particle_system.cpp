@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 // Float sums of frame times land a hair short of an emission time that they reach in exact terms.
-constexpr float kTimeEpsilon = 1e-5f;
+constexpr float kParticleTimeEpsilon = 1e-5f;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void ParticleSystem::EmitDue() {
     const float spacing = count > 0 ? settings.duration / static_cast<float>(count) : 0;
     while (m_emitted < count) {
         const float due = spacing * static_cast<float>(m_emitted);
-        if (due > m_elapsed + kTimeEpsilon) break;
+        if (due > m_elapsed + kParticleTimeEpsilon) break;
         Particle p = m_planned[m_emitted++];
         // Emitted between frames: it has already flown for the rest of the frame.
         p.age = std::max(0.0f, m_elapsed - due);

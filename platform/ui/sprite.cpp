@@ -11,7 +11,7 @@
 
 namespace meadow {
 namespace {
-constexpr float kPi = 3.14159265358979f;
+constexpr float kSpritePi = 3.14159265358979f;
 }  // namespace
 
 void Sprite::SetFillAmount(float amount) { m_fillAmount = std::clamp(amount, 0.0f, 1.0f); }
@@ -95,9 +95,9 @@ void Sprite::DrawRadial(DrawCollector& collector, Color tint) {
         const float t = std::min(std::abs(s) > 1e-6f ? hw / std::abs(s) : 1e30f, std::abs(c) > 1e-6f ? hh / std::abs(c) : 1e30f);
         return Vec2{centre.x + mirror * s * t, centre.y + c * t};
     };
-    const float end = m_fillAmount * 2 * kPi;
+    const float end = m_fillAmount * 2 * kSpritePi;
     const float cornerAngle = std::atan2(hw, hh);
-    const float corners[4] = {cornerAngle, kPi - cornerAngle, kPi + cornerAngle, 2 * kPi - cornerAngle};
+    const float corners[4] = {cornerAngle, kSpritePi - cornerAngle, kSpritePi + cornerAngle, 2 * kSpritePi - cornerAngle};
 
     std::vector<Vec2> points{centre, boundary(0)};
     for (float a : corners)

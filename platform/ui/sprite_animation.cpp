@@ -11,7 +11,7 @@
 namespace meadow {
 namespace {
 
-constexpr float kTimeEpsilon = 1e-5f;
+constexpr float kAnimationTimeEpsilon = 1e-5f;
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -90,7 +90,7 @@ void SpriteAnimation::Update() {
     if (m_frames.size() < 2) return;
     m_elapsed += std::min(gameObject().world().time().unscaledDeltaTime(), 1.0f);
     const float frameTime = 1 / framesPerSecond;
-    while (m_elapsed + kTimeEpsilon >= frameTime) {
+    while (m_elapsed + kAnimationTimeEpsilon >= frameTime) {
         m_elapsed -= frameTime;
         if (m_index + 1 < static_cast<int>(m_frames.size())) {
             ++m_index;

@@ -55,7 +55,7 @@ Bounds ChildBounds(Transform& child) {
     return scaled;
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float TableLerp(float a, float b, float t) { return a + (b - a) * t; }
 
 }  // namespace
 
@@ -82,11 +82,11 @@ void Table::Arrange(const std::vector<Transform*>& children) {
         const Bounds& column = rowsShareColumns ? columnBounds[i % perRow] : b;
         const Bounds& row = rowBounds[i / perRow];
         Vec3 pos = children[i]->localPosition();
-        pos.x = xOffset - b.minX - Lerp(0, b.width() - column.width(), align.x) + padding.x;
+        pos.x = xOffset - b.minX - TableLerp(0, b.width() - column.width(), align.x) + padding.x;
         if (direction == Direction::Down)
-            pos.y = -yOffset - b.maxY + Lerp(b.height() - row.height(), 0, align.y) - padding.y;
+            pos.y = -yOffset - b.maxY + TableLerp(b.height() - row.height(), 0, align.y) - padding.y;
         else
-            pos.y = yOffset - b.minY - Lerp(0, b.height() - row.height(), align.y) + padding.y;
+            pos.y = yOffset - b.minY - TableLerp(0, b.height() - row.height(), align.y) + padding.y;
         children[i]->SetLocalPosition(pos);
         const Bounds placed{pos.x + b.minX, pos.y + b.minY, pos.x + b.maxX, pos.y + b.maxY};
         block.Encapsulate(placed);
@@ -103,10 +103,10 @@ void Table::Arrange(const std::vector<Transform*>& children) {
     // Put the pivot's point of the block, outer padding included, on the origin; across, the
     // point of each row when the rows keep their own columns.
     const Vec2 po = PivotOffset(pivot);
-    const float fy = Lerp(block.minY - padding.y, block.maxY + padding.y, po.y);
+    const float fy = TableLerp(block.minY - padding.y, block.maxY + padding.y, po.y);
     for (std::size_t i = 0; i < count; ++i) {
         const Bounds& across = rowsShareColumns ? block : placedRows[i / perRow];
-        const float fx = Lerp(across.minX - padding.x, across.maxX + padding.x, po.x);
+        const float fx = TableLerp(across.minX - padding.x, across.maxX + padding.x, po.x);
         if (fx == 0 && fy == 0) continue;
         const Vec3 p = children[i]->localPosition();
         children[i]->SetLocalPosition({p.x - fx, p.y - fy, p.z});

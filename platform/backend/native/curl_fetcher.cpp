@@ -6,7 +6,7 @@
 namespace meadow {
 namespace {
 
-FetchResult Failure(std::string error) {
+FetchResult FetcherFailure(std::string error) {
     FetchResult result;
     result.error = std::move(error);
     return result;
@@ -28,12 +28,12 @@ CurlFetcher::~CurlFetcher() {
     }
     m_wake.notify_all();
     m_worker.join();
-    for (Job& job : abandoned) Complete(std::move(job.done), Failure("fetcher shut down"));
+    for (Job& job : abandoned) Complete(std::move(job.done), FetcherFailure("fetcher shut down"));
 }
 
 void CurlFetcher::Fetch(std::string address, FetchLimits limits, FetchCallback done) {
     if (!IsFetchableAddress(address)) {
-        Complete(std::move(done), Failure("unsupported address " + address));
+        Complete(std::move(done), FetcherFailure("unsupported address " + address));
         return;
     }
     {

@@ -32,7 +32,7 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(user)->cancelled->load() ? 1 : 0;
 }
 
-FetchResult Failure(std::string error, int status = 0) {
+FetchResult TransferFailure(std::string error, int status = 0) {
     FetchResult result;
     result.status = status;
     result.error = std::move(error);
@@ -46,13 +46,13 @@ using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
 FetchResult RunCurlTransfer(const std::string& address, const FetchLimits& limits,
                             const std::atomic<bool>& cancelled) {
-    if (!IsFetchableAddress(address)) return Failure("unsupported address " + address);
-    if (!(limits.timeoutSeconds > 0)) return Failure("no time limit given");
+    if (!IsFetchableAddress(address)) return TransferFailure("unsupported address " + address);
+    if (!(limits.timeoutSeconds > 0)) return TransferFailure("no time limit given");
 
     const CurlLibrary* lib = CurlLibrary::Get();
-    if (!lib) return Failure("libcurl is not there");
+    if (!lib) return TransferFailure("libcurl is not there");
     EasyHandle curl(lib->easy_init(), lib->easy_cleanup);
-    if (!curl) return Failure("cannot start a transfer");
+    if (!curl) return TransferFailure("cannot start a transfer");
 
     Transfer transfer{limits.maxBytes, &cancelled, {}};
     char errorText[CURL_ERROR_SIZE] = {};
@@ -83,11 +83,11 @@ FetchResult RunCurlTransfer(const std::string& address, const FetchLimits& limit
     const int httpStatus = static_cast<int>(status);
 
     if (transfer.overLimit || code == CURLE_FILESIZE_EXCEEDED) {
-        return Failure("body over the size limit of " + std::to_string(limits.maxBytes) + " bytes", httpStatus);
+        return TransferFailure("body over the size limit of " + std::to_string(limits.maxBytes) + " bytes", httpStatus);
     }
-    if (cancelled.load()) return Failure("cancelled", httpStatus);
-    if (code != CURLE_OK) return Failure(errorText[0] ? errorText : lib->easy_strerror(code), httpStatus);
-    if (httpStatus >= 400) return Failure("HTTP status " + std::to_string(httpStatus), httpStatus);
+    if (cancelled.load()) return TransferFailure("cancelled", httpStatus);
+    if (code != CURLE_OK) return TransferFailure(errorText[0] ? errorText : lib->easy_strerror(code), httpStatus);
+    if (httpStatus >= 400) return TransferFailure("HTTP status " + std::to_string(httpStatus), httpStatus);
 
     FetchResult result;
     result.ok = true;

@@ -1,5 +1,6 @@
 #include "platform/backend/sdl_render/frame_renderer.h"
 
+#include "platform/backend/sdl_render/colour_byte.h"
 #include "platform/backend/sdl_render/quad_copy.h"
 #include "platform/backend/sdl_render/span_fill.h"
 
@@ -9,8 +10,6 @@
 
 namespace meadow {
 namespace {
-
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
@@ -22,7 +21,7 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 bool OpaqueColour(const DrawCommand& command) {
     return command.source == DrawSource::Color &&
            std::all_of(command.vertices.begin(), command.vertices.end(),
-                       [](const DrawVertex& v) { return Channel(v.color.a) == 255; });
+                       [](const DrawVertex& v) { return ColourByte(v.color.a) == 255; });
 }
 
 bool Meets(const Rect& b, const SDL_Rect& area) {
@@ -102,7 +101,7 @@ DrawStart FrameRenderer::FirstShown(const std::vector<DrawList>& lists, const SD
                                                     command.clip.width, command.clip.height));
             if (CoversOpaquely(command, TextureFor(command), list.offset, visible, area)) return {l, i, false};
         }
-        if (inCamera && list.clear && Channel(list.clearColor.a) == 255) return {l, 0, true};
+        if (inCamera && list.clear && ColourByte(list.clearColor.a) == 255) return {l, 0, true};
     }
     return {};
 }
@@ -172,8 +171,8 @@ void FrameRenderer::RenderList(const DrawList& list, const SDL_Rect* area, const
         // Only this camera's rectangle, which SDL_RenderClear would not respect.
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(m_renderer, Channel(list.clearColor.r), Channel(list.clearColor.g),
-                               Channel(list.clearColor.b), Channel(list.clearColor.a));
+        SDL_SetRenderDrawColor(m_renderer, ColourByte(list.clearColor.r), ColourByte(list.clearColor.g),
+                               ColourByte(list.clearColor.b), ColourByte(list.clearColor.a));
         SDL_RenderFillRect(m_renderer, &drawn);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     }
@@ -222,7 +221,7 @@ bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect
         m_vertices.clear();
         for (const DrawVertex& v : command.vertices)
             m_vertices.push_back({{v.position.x + offset.x, v.position.y + offset.y},
-                                  {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                                  {ColourByte(v.color.r), ColourByte(v.color.g), ColourByte(v.color.b), ColourByte(v.color.a)},
                                   {v.uv.x, v.uv.y}});
         drawn = SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
                                    command.indices.data(), static_cast<int>(command.indices.size())) == 0;

@@ -1,5 +1,6 @@
 #include "platform/backend/sdl_render/quad_copy.h"
 
+#include "platform/backend/sdl_render/colour_byte.h"
 #include "platform/backend/sdl_render/texture_cache.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@ namespace {
 constexpr float kTolerance = 0.01f;
 
 bool Near(float a, float b) { return std::abs(a - b) <= kTolerance; }
-
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
 bool IsQuadPattern(const DrawCommand& c) {
     if (c.vertices.size() % 4 != 0 || c.indices.size() != c.vertices.size() / 4 * 6) return false;
@@ -93,8 +92,8 @@ bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
         from = &fittedPart;
         destination = shown;
     }
-    const Uint8 alpha = Channel(v[0].color.a);
-    SDL_SetTextureColorMod(drawn, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
+    const Uint8 alpha = ColourByte(v[0].color.a);
+    SDL_SetTextureColorMod(drawn, ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b));
     SDL_SetTextureAlphaMod(drawn, alpha);
     // Nothing shows through an opaque picture: a plain copy, no blending.
     const bool cover = alpha == 255 && IsOpaque(to.texture);
@@ -142,16 +141,16 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
         const Vec2 uvs[4] = {v[0].uv, v[1].uv, v[2].uv, v[3].uv};
         SDL_Rect at{}, from{};
         if (SDL_Texture* turned = to.scaled->Turned(*to.picture, texture, corners, uvs, at, from)) {
-            SDL_SetTextureColorMod(turned, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
-            SDL_SetTextureAlphaMod(turned, Channel(v[0].color.a));
+            SDL_SetTextureColorMod(turned, ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b));
+            SDL_SetTextureAlphaMod(turned, ColourByte(v[0].color.a));
             SDL_RenderCopy(to.renderer, turned, &from, &at);
             SDL_SetTextureColorMod(turned, 255, 255, 255);
             SDL_SetTextureAlphaMod(turned, 255);
             return;
         }
     }
-    SDL_SetTextureColorMod(texture, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(v[0].color.a));
+    SDL_SetTextureColorMod(texture, ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b));
+    SDL_SetTextureAlphaMod(texture, ColourByte(v[0].color.a));
     SDL_RenderCopyExF(to.renderer, texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -187,7 +186,7 @@ bool UprightPixels(const DrawVertex* v, Vec2 offset, SDL_Rect& at) {
 
 bool CoversOpaquely(const DrawCommand& command, SDL_Texture* texture, Vec2 offset, const SDL_Rect& visible,
                     const SDL_Rect& area) {
-    if (command.vertices.size() != 4 || !IsQuadPattern(command) || Channel(command.vertices[0].color.a) != 255)
+    if (command.vertices.size() != 4 || !IsQuadPattern(command) || ColourByte(command.vertices[0].color.a) != 255)
         return false;
     const bool picture = command.source == DrawSource::Sprite || command.source == DrawSource::Texture;
     if (!(command.source == DrawSource::Color || (picture && texture && IsOpaque(texture)))) return false;
@@ -206,8 +205,8 @@ bool FillAsRectangle(SDL_Renderer* renderer, const DrawCommand& command, Vec2 of
     SDL_Rect at{};
     if (!UprightPixels(v, offset, at)) return false;
     if (at.w > 0 && at.h > 0) {
-        SDL_SetRenderDrawColor(renderer, Channel(v[0].color.r), Channel(v[0].color.g), Channel(v[0].color.b),
-                               Channel(v[0].color.a));
+        SDL_SetRenderDrawColor(renderer, ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b),
+                               ColourByte(v[0].color.a));
         SDL_RenderFillRect(renderer, &at);
     }
     return true;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl_render/colour_byte.h"
+
 namespace meadow {
 namespace {
 
 struct Run {
     int row, x0, x1;
 };
-
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
 // Where the edge crosses the row through `y`, if it does: from its upper end (included) to its
 // lower end (left out), worked out from the upper end whichever way the triangle runs, so the
@@ -72,7 +72,7 @@ bool FillAsSpans(SDL_Renderer* renderer, const DrawCommand& command, Vec2 offset
         if (!(v.color == colour)) return false;
     MeshSpans(command.vertices, command.indices, offset, clip, spans);
     if (spans.empty()) return true;
-    SDL_SetRenderDrawColor(renderer, Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a));
+    SDL_SetRenderDrawColor(renderer, ColourByte(colour.r), ColourByte(colour.g), ColourByte(colour.b), ColourByte(colour.a));
     SDL_RenderFillRects(renderer, spans.data(), static_cast<int>(spans.size()));
     return true;
 }
