@@ -9,7 +9,6 @@
 
 #include "app/options.h"
 #include "app/suites.h"
-#include "data/storage/local_storage.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/native/curl_fetcher.h"
 #include "platform/backend/native/xdg_address_opener.h"
@@ -115,15 +114,6 @@ std::string SuiteOf(const GameOptions& options, const std::optional<testing::Par
     return script && !script->suite.empty() ? script->suite : options.suite;
 }
 
-// A script's stored preferences go through the game's own store.
-void WritePreference(const std::string& key, const testing::Driver::PreferenceValue& value) {
-    LocalStorage& store = LocalStorage::Instance();
-    if (const auto* number = std::get_if<std::int32_t>(&value))
-        store.SetInt(key, *number);
-    else
-        store.SetString(key, std::get<std::string>(value));
-}
-
 int ScriptVerdict(const GameOptions& options, const testing::ScriptResult& result) {
     if (!result.ok) {
         std::cerr << options.script << ": " << result.message << "\n";
@@ -144,7 +134,7 @@ int RunHeadlessScript(const GameOptions& options) {
         firstScene = RegisterSuite(world, SuiteOf(options, script));
     };
     testing::Driver driver(std::move(driverOptions));
-    driver.SetPreferenceWriter(WritePreference);
+    driver.SetPreferenceWriter(WriteScriptPreference);
     driver.world().LoadSceneNow(options.scene.empty() ? firstScene : options.scene);
     return ScriptVerdict(options, testing::RunScript(driver, *script, options.screenshotDir));
 }
@@ -198,7 +188,7 @@ int RunWindow(const GameOptions& options) {
     }
     testing::WindowBackend backend(window, {.step = 1.0 / 60, .realTime = options.realTime});
     testing::Driver driver(world, backend);
-    driver.SetPreferenceWriter(WritePreference);
+    driver.SetPreferenceWriter(WriteScriptPreference);
     return ScriptVerdict(options, testing::RunScript(driver, *script, options.screenshotDir));
 }
 

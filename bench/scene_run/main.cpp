@@ -182,6 +182,7 @@ int Run(const Options& options) {
     world.LoadSceneNow(first);
     TimedBackend backend(window, world);
     testing::Driver driver(world, backend);
+    driver.SetPreferenceWriter(WriteScriptPreference);
     if (auto result = testing::RunScript(driver, setUp, "."); !result.ok) {
         std::cout << "error " << result.message << "\n";
         return 1;
