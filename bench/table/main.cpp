@@ -168,6 +168,7 @@ struct SceneRun {
     int threads = 0;
     double peakRssMb = NAN;
     std::vector<std::pair<double, double>> rss;  // seconds, MB
+    std::vector<double> heap;                     // MB of the heap in use, at the same times
 };
 
 // Starts meadow_scene_run on `script`; `core` pins it.
@@ -201,9 +202,11 @@ SceneRun ReadSceneRun(Child& child, seconds timeout) {
             std::string word;
             in >> run.cpuPercent >> word >> run.stepsPerSecond >> word >> run.threads;
         } else if (key == "rss") {
-            double t = 0, kb = 0;
-            in >> t >> kb;
+            double t = 0, kb = 0, heapKb = NAN;
+            std::string word;
+            in >> t >> kb >> word >> heapKb;
             run.rss.push_back({t, kb / 1024});
+            run.heap.push_back(heapKb / 1024);
         } else if (key == "peak-rss") {
             double kb = 0;
             in >> kb;
@@ -459,8 +462,10 @@ int Soak(Session& s) {
         for (const auto& [t0, mb] : run.rss) low = std::min(low, mb), high = std::max(high, mb);
         t.Add({screens[i].first, Fixed(run.rss.front().second, 1), Fixed(run.rss.back().second, 1), Fixed(low, 1),
                Fixed(high, 1), Fixed(run.rss.back().second - run.rss.front().second, 1)});
-        std::cout << screens[i].first << ":";
+        std::cout << screens[i].first << ", RSS:";
         for (const auto& [t0, mb] : run.rss) std::cout << " " << Fixed(mb, 1);
+        std::cout << "\n" << screens[i].first << ", heap in use:";
+        for (double mb : run.heap) std::cout << " " << Fixed(mb, 1);
         std::cout << "\n";
     }
     std::cout << "\n";
