@@ -74,6 +74,21 @@ void AddRunWatch(World& world, const GameOptions& options, bool reportStartup) {
     w->reportStartup = reportStartup;
 }
 
+// The network fetcher, started at the first fetch: most runs never fetch, and its worker thread
+// has no place on the way to the first frame.
+class FetcherOnFirstUse : public Fetcher {
+public:
+    explicit FetcherOnFirstUse(MainThreadQueue& queue) : m_queue(queue) {}
+    void Fetch(std::string address, FetchLimits limits, FetchCallback done) override {
+        if (!m_fetcher) m_fetcher = std::make_unique<CurlFetcher>(m_queue);
+        m_fetcher->Fetch(std::move(address), limits, std::move(done));
+    }
+
+private:
+    MainThreadQueue& m_queue;
+    std::unique_ptr<CurlFetcher> m_fetcher;
+};
+
 // The assets of an installed game sit in <prefix>/share/crayon-meadow beside <prefix>/bin; a game
 // run from its build tree finds none there and keeps the build's own folder.
 std::filesystem::path InstalledAssets() {
@@ -165,7 +180,7 @@ int RunWindow(const GameOptions& options) {
     }
     // The window installs its own alert dialog.
     Services& services = Services::Shared();
-    services.SetFetcher(std::make_unique<CurlFetcher>(services.Queue()));
+    services.SetFetcher(std::make_unique<FetcherOnFirstUse>(services.Queue()));
     services.SetAddressOpener(std::make_unique<XdgAddressOpener>());
     services.SetScreenCapture(std::make_unique<SoftwareScreenCapture>(AssetsOf(Resources::Shared())));
     World world;
