@@ -9,7 +9,6 @@
 
 #include "app/options.h"
 #include "app/suites.h"
-#include "data/storage/local_storage.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/native/curl_fetcher.h"
 #include "platform/backend/native/xdg_address_opener.h"
@@ -75,6 +74,21 @@ void AddRunWatch(World& world, const GameOptions& options, bool reportStartup) {
     w->reportStartup = reportStartup;
 }
 
+// The network fetcher, started at the first fetch: most runs never fetch, and its worker thread
+// has no place on the way to the first frame.
+class FetcherOnFirstUse : public Fetcher {
+public:
+    explicit FetcherOnFirstUse(MainThreadQueue& queue) : m_queue(queue) {}
+    void Fetch(std::string address, FetchLimits limits, FetchCallback done) override {
+        if (!m_fetcher) m_fetcher = std::make_unique<CurlFetcher>(m_queue);
+        m_fetcher->Fetch(std::move(address), limits, std::move(done));
+    }
+
+private:
+    MainThreadQueue& m_queue;
+    std::unique_ptr<CurlFetcher> m_fetcher;
+};
+
 // The assets of an installed game sit in <prefix>/share/crayon-meadow beside <prefix>/bin; a game
 // run from its build tree finds none there and keeps the build's own folder.
 std::filesystem::path InstalledAssets() {
@@ -115,15 +129,6 @@ std::string SuiteOf(const GameOptions& options, const std::optional<testing::Par
     return script && !script->suite.empty() ? script->suite : options.suite;
 }
 
-// A script's stored preferences go through the game's own store.
-void WritePreference(const std::string& key, const testing::Driver::PreferenceValue& value) {
-    LocalStorage& store = LocalStorage::Instance();
-    if (const auto* number = std::get_if<std::int32_t>(&value))
-        store.SetInt(key, *number);
-    else
-        store.SetString(key, std::get<std::string>(value));
-}
-
 int ScriptVerdict(const GameOptions& options, const testing::ScriptResult& result) {
     if (!result.ok) {
         std::cerr << options.script << ": " << result.message << "\n";
@@ -144,7 +149,7 @@ int RunHeadlessScript(const GameOptions& options) {
         firstScene = RegisterSuite(world, SuiteOf(options, script));
     };
     testing::Driver driver(std::move(driverOptions));
-    driver.SetPreferenceWriter(WritePreference);
+    driver.SetPreferenceWriter(WriteScriptPreference);
     driver.world().LoadSceneNow(options.scene.empty() ? firstScene : options.scene);
     return ScriptVerdict(options, testing::RunScript(driver, *script, options.screenshotDir));
 }
@@ -175,7 +180,7 @@ int RunWindow(const GameOptions& options) {
     }
     // The window installs its own alert dialog.
     Services& services = Services::Shared();
-    services.SetFetcher(std::make_unique<CurlFetcher>(services.Queue()));
+    services.SetFetcher(std::make_unique<FetcherOnFirstUse>(services.Queue()));
     services.SetAddressOpener(std::make_unique<XdgAddressOpener>());
     services.SetScreenCapture(std::make_unique<SoftwareScreenCapture>(AssetsOf(Resources::Shared())));
     World world;
@@ -198,7 +203,7 @@ int RunWindow(const GameOptions& options) {
     }
     testing::WindowBackend backend(window, {.step = 1.0 / 60, .realTime = options.realTime});
     testing::Driver driver(world, backend);
-    driver.SetPreferenceWriter(WritePreference);
+    driver.SetPreferenceWriter(WriteScriptPreference);
     return ScriptVerdict(options, testing::RunScript(driver, *script, options.screenshotDir));
 }
 

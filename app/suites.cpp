@@ -17,6 +17,7 @@
 #include "memory/adverts/house_adverts.h"
 #include "memory/home/splash_scene.h"
 #include "memory/setup/game_mode_scene.h"
+#include "data/storage/local_storage.h"
 #include "platform/io/resources.h"
 #include "platform/render/particle_templates.h"
 
@@ -95,6 +96,14 @@ std::string RegisterSuite(World& world, const std::string& suite) {
     }
     RegisterLettersSuite(world);
     return FirstScene(Suite::Letters);
+}
+
+void WriteScriptPreference(const std::string& key, const std::variant<std::int32_t, std::string>& value) {
+    LocalStorage& store = LocalStorage::Instance();
+    if (const auto* number = std::get_if<std::int32_t>(&value))
+        store.SetInt(key, *number);
+    else
+        store.SetString(key, std::get<std::string>(value));
 }
 
 }  // namespace meadow

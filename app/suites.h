@@ -1,7 +1,9 @@
 #pragma once
 // The two suites: each registers its scene table with the world.
 
+#include <cstdint>
 #include <string>
+#include <variant>
 
 #include "frame/scene_table.h"
 #include "platform/core/world.h"
@@ -17,5 +19,7 @@ PlaceholderMaker MemoryPlaceholders();
 bool HasScreen(Suite suite, const std::string& scene);
 // "letters" or "memory"; returns the suite's first scene.
 std::string RegisterSuite(World& world, const std::string& suite);
+// A script's stored preference ("store KEY int|string VALUE"), written through the game's own store.
+void WriteScriptPreference(const std::string& key, const std::variant<std::int32_t, std::string>& value);
 
 }  // namespace meadow

@@ -8,12 +8,13 @@
 //   frames <count> <ms> <ms> ...            the timed steps' frames, in order
 //   scene-change <from> <to> <ms>           the frame that built the next scene and drew it first
 //   cpu <% of a core> steps <frames a second> threads <n>     over the idle time
-//   rss <seconds> <kB>                      while soaking
+//   rss <seconds> <kB> heap <kB>            while soaking: the resident memory, and the heap in use
 //   peak-rss <kB>
 //
 //   meadow_scene_run --suite letters|memory --renderer software|accelerated|auto --script FILE
 //                    [--idle SECONDS] [--soak SECONDS]
 
+#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -182,6 +183,7 @@ int Run(const Options& options) {
     world.LoadSceneNow(first);
     TimedBackend backend(window, world);
     testing::Driver driver(world, backend);
+    driver.SetPreferenceWriter(WriteScriptPreference);
     if (auto result = testing::RunScript(driver, setUp, "."); !result.ok) {
         std::cout << "error " << result.message << "\n";
         return 1;
@@ -213,7 +215,7 @@ int Run(const Options& options) {
                   << "\n";
     }
     for (double t = kSoakSample; t <= options.soak + 1e-6 && window.RunFor(kSoakSample); t += kSoakSample)
-        std::cout << "rss " << t << " " << StatusKb("VmRSS") << std::endl;
+        std::cout << "rss " << t << " " << StatusKb("VmRSS") << " heap " << mallinfo2().uordblks / 1024 << std::endl;
     std::cout << "peak-rss " << StatusKb("VmHWM") << std::endl;
     return 0;
 }

@@ -4,7 +4,8 @@
 // its busiest moment (one core), their memory, their CPU when left alone, the scene changes of the
 // menu buttons; and the asset build from scratch on two cores.
 //
-//   meadow_bench_table [--quick] [--no-assets] [--only TABLE]   the table (or one of its parts)
+//   meadow_bench_table [--quick] [--no-assets] [--only TABLE] [--suite SUITE]
+//                                                   the table (or one of its parts, or one suite's rows)
 //   meadow_bench_table --soak SECONDS               memory over a long auto-play, sampled each minute
 
 #include <algorithm>
@@ -48,7 +49,8 @@ struct Settings {
     double idle = 20;        // seconds of idle CPU
     bool assets = true;
     double soak = 0;
-    std::string only;  // one table: program, screens, changes, idle, assets
+    std::string only;   // one table: program, screens, changes, idle, assets
+    std::string suite;  // the screens, changes and idle rows of one suite only
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -168,6 +170,7 @@ struct SceneRun {
     int threads = 0;
     double peakRssMb = NAN;
     std::vector<std::pair<double, double>> rss;  // seconds, MB
+    std::vector<double> heap;                     // MB of the heap in use, at the same times
 };
 
 // Starts meadow_scene_run on `script`; `core` pins it.
@@ -201,9 +204,11 @@ SceneRun ReadSceneRun(Child& child, seconds timeout) {
             std::string word;
             in >> run.cpuPercent >> word >> run.stepsPerSecond >> word >> run.threads;
         } else if (key == "rss") {
-            double t = 0, kb = 0;
-            in >> t >> kb;
+            double t = 0, kb = 0, heapKb = NAN;
+            std::string word;
+            in >> t >> kb >> word >> heapKb;
             run.rss.push_back({t, kb / 1024});
+            run.heap.push_back(heapKb / 1024);
         } else if (key == "peak-rss") {
             double kb = 0;
             in >> kb;
@@ -333,6 +338,7 @@ void FrameTable(Session& s, const std::map<std::string, double>& bareFrame) {
     Table t({"suite", "scene", "moment", "frames", "software p95 / max", "x bare", "accelerated p95 / max",
              "peak RSS, software (MB)", "<= 4 ms", "<= 40 MB"});
     for (const auto& [suite, scene] : SuiteScenes(false)) {
+        if (!s.settings.suite.empty() && suite != s.settings.suite) continue;
         if (!Built(suite, scene)) {
             t.Add({suite, scene, "not built yet", "", "", "", "", "", "", ""});
             continue;
@@ -377,7 +383,11 @@ void IdleTable(Session& s) {
               << " s as played (% of a core), and frames stepped a second\n\n";
     Table t({"suite", "scene", "state", "software CPU %", "frames/s", "accelerated CPU %", "frames/s", "threads (sw)",
              "goal"});
-    const auto screens = IdleScreens(SuiteScenes(true));
+    auto screens = IdleScreens(SuiteScenes(true));
+    if (!s.settings.suite.empty())
+        screens.erase(std::remove_if(screens.begin(), screens.end(),
+                                     [&](const IdleScreen& screen) { return screen.suite != s.settings.suite; }),
+                      screens.end());
     // A few at a time: each measures its own CPU time, which the others do not change.
     constexpr std::size_t kTogether = 4;
     std::vector<std::map<std::string, SceneRun>> results(screens.size());
@@ -414,6 +424,7 @@ void SceneChangeTable(Session& s) {
     std::cout << "## Scene changes: the frame that builds the next screen and draws it, one core (ms)\n\n";
     Table t({"button", "software", "accelerated", "goal: <= 50 ms"});
     for (const MenuButton& b : MenuButtons()) {
+        if (!s.settings.suite.empty() && b.suite != s.settings.suite) continue;
         std::map<std::string, SceneRun> runs;
         for (const std::string& r : kRenderers) runs[r] = RunScene(b.suite, r, TapScript(b), s);
         auto cell = [](const SceneRun& run) {
@@ -459,8 +470,10 @@ int Soak(Session& s) {
         for (const auto& [t0, mb] : run.rss) low = std::min(low, mb), high = std::max(high, mb);
         t.Add({screens[i].first, Fixed(run.rss.front().second, 1), Fixed(run.rss.back().second, 1), Fixed(low, 1),
                Fixed(high, 1), Fixed(run.rss.back().second - run.rss.front().second, 1)});
-        std::cout << screens[i].first << ":";
+        std::cout << screens[i].first << ", RSS:";
         for (const auto& [t0, mb] : run.rss) std::cout << " " << Fixed(mb, 1);
+        std::cout << "\n" << screens[i].first << ", heap in use:";
+        for (double mb : run.heap) std::cout << " " << Fixed(mb, 1);
         std::cout << "\n";
     }
     std::cout << "\n";
@@ -481,11 +494,13 @@ int Main(int argc, char** argv) {
             s.settings.assets = false;
         } else if (a == "--only" && i + 1 < argc) {
             s.settings.only = argv[++i];
+        } else if (a == "--suite" && i + 1 < argc) {
+            s.settings.suite = argv[++i];
         } else if (a == "--soak" && i + 1 < argc) {
             s.settings.soak = std::atof(argv[++i]);
         } else {
             std::cerr << "usage: meadow_bench_table [--quick] [--no-assets] [--only program|screens|changes|idle|assets]"
-                         " | --soak SECONDS\n";
+                         " [--suite letters|memory] | --soak SECONDS\n";
             return 2;
         }
     }

@@ -33,8 +33,8 @@ struct IdleScreen {
     std::string script;  // leaves the screen as the child would see it still
 };
 
-// The screens measured while nothing is touched: every screen as it is once it has opened, and
-// the parent section's report panel.
+// The screens measured while nothing is touched: every letters screen as it is once it has
+// opened, the parent section's report panel, and the memory screens as each waits for a tap.
 std::vector<IdleScreen> IdleScreens(const std::vector<std::pair<std::string, std::string>>& builtScenes);
 
 struct MenuButton {
@@ -42,6 +42,7 @@ struct MenuButton {
     std::string from;
     std::string button;
     std::string what;
+    std::string before;  // the steps to the button (empty: `from` loaded, and 3.5 s)
 };
 
 const std::vector<MenuButton>& MenuButtons();

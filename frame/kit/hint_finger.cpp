@@ -16,6 +16,9 @@ constexpr float kPulse = 1;
 constexpr float kPulsing = 3;
 constexpr Vec3 kPulseScale{1.2f, 1.2f, 1};
 constexpr int kDepthAboveButton = 2;
+// A slow fade and pulse look the same at 30 frames a second: a window with nothing else moving
+// draws half the frames it would at 60 (the home's hint loops for as long as the child stays).
+constexpr float kFingerStepsPerSecond = 30;
 static_assert(kShownBeforeFade + kFade + kPulsing + kFade == kFingerRoundSeconds);
 
 // One round: show, fade in, pulse, fade out.
@@ -32,16 +35,18 @@ Routine PointFinger(Ref<GameObject> finger, Ref<GameObject> goParent, FingerPose
     }
     co_await Wait(kShownBeforeFade);
     if (!finger) co_return;
-    TweenAlpha::Begin(*finger, kFade, 1.0f);
+    TweenAlpha::Begin(*finger, kFade, 1.0f)->stepsPerSecond = kFingerStepsPerSecond;
     co_await Wait(kFade);
     if (!finger) co_return;
-    TweenScale::Begin(*finger, kPulse, kPulseScale)->style = Tweener::Style::PingPong;
+    auto* pulse = TweenScale::Begin(*finger, kPulse, kPulseScale);
+    pulse->style = Tweener::Style::PingPong;
+    pulse->stepsPerSecond = kFingerStepsPerSecond;
     co_await Wait(kPulsing);
     if (!finger) co_return;
-    TweenAlpha::Begin(*finger, kFade, 0.0f);
+    TweenAlpha::Begin(*finger, kFade, 0.0f)->stepsPerSecond = kFingerStepsPerSecond;
     co_await Wait(kFade);
     if (!finger) co_return;
-    if (auto* pulse = finger->GetComponent<TweenScale>()) pulse->SetEnabled(false);
+    if (auto* pulsing = finger->GetComponent<TweenScale>()) pulsing->SetEnabled(false);
 }
 
 // A hint never runs under an overlay: while one shows over the finger, the finger is hidden and

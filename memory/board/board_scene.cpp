@@ -39,6 +39,7 @@ constexpr int kPointerDepth = 12;
 constexpr Vec3 kPointerBob{60, -28, 0};
 constexpr float kPointerBobSeconds = 0.5f;
 constexpr float kCountSize = 60;
+constexpr float kCountLargestScale = 6;
 constexpr int kCountDepth = 14;
 
 constexpr int kChoiceDepth = 20;
@@ -109,6 +110,8 @@ void BuildChessInGameScene(World& world) {
     screen->m_TokenGlow->SetAlpha(0);
     screen->m_TapOnBoardArrow = &AddBoardPointer(ui);
     screen->lbl_CountDoun = &AddLabel(ui, "CountDown", "", kCountSize, look::kTitle, {}, kCountDepth);
+    // Each count shrinks from 6 times its size: rendered once at the largest, not at every size.
+    screen->lbl_CountDoun->SetRasterScale(kCountLargestScale);
 
     screen->m_PauseButton = &AddButton(topRight, "PauseButton", {.sprite = "Button_Pause"}, kPauseAt);
     const ExitPanel pause = AddExitPanel(ui, "PauseScreen", kPauseDepth, {"Game paused", "Play on", "Home"});

@@ -39,6 +39,9 @@ constexpr float kTokenFlight = 0.5f;
 constexpr float kCountClimb = 0.3f;
 constexpr float kBurstSeconds = 3.1f;
 constexpr float kArrowBob = 0.4f;
+// The arrow bobs for as long as the turn waits for its roll: 30 frames a second show it as
+// smoothly as 60.
+constexpr float kArrowBobStepsPerSecond = 30;
 
 constexpr const char* kComputerRoll = "CallRollDaiOnTap";
 constexpr const char* kDieFrames = "animation";
@@ -105,6 +108,7 @@ void PlayerScript::PlayArrowAnim(std::function<void(Color)> callBack) {
         auto* bob = TweenPosition::Begin(*m_Arrow, kArrowBob, pos + kArrowBobBy);
         bob->style = Tweener::Style::PingPong;
         bob->method = Tweener::Method::EaseInOut;
+        bob->stepsPerSecond = kArrowBobStepsPerSecond;
     }
     m_Dice->SetActive(true);
     ColorBg->gameObject().SetActive(false);

@@ -46,6 +46,8 @@ constexpr Vec3 kHandAt{70, -70, 0};
 constexpr Vec2 kHandSize{170, 170};
 constexpr float kHandPulse = 1.15f;
 constexpr float kHandPulseSeconds = 0.6f;
+// The hand pulses for as long as the deal waits: 30 frames a second show it as smoothly as 60.
+constexpr float kHandPulseStepsPerSecond = 30;
 constexpr Vec2 kLockSize{210, 210};
 constexpr Vec3 kLockSecondsAt{0, -30, 0};
 constexpr float kLockSecondsSize = 96;
@@ -98,6 +100,7 @@ void AddCardFaces(GameObject& card, SpotCardScript& script) {
     Sprite& hand = AddSprite(back.gameObject(), "Hand", "Hand_Tap", kHandAt, kFaceDepth + 3, kHandSize);
     auto* pulse = TweenScale::Begin(hand.gameObject(), kHandPulseSeconds, {kHandPulse, kHandPulse, 1});
     pulse->style = Tweener::Style::PingPong;
+    pulse->stepsPerSecond = kHandPulseStepsPerSecond;
     script.HandAnim = &hand.gameObject();
 }
 

@@ -348,19 +348,24 @@ void World::RequestWakeAfter(double realSeconds) {
     m_wakeRequestedAt = std::min(m_wakeRequestedAt, m_time.realtimeSinceStartup() + std::max(0.0, realSeconds));
 }
 
+double WorldSystem::SecondsUntilWake(const World& world) const {
+    return Animating(world) ? 0 : std::numeric_limits<double>::infinity();
+}
+
 double World::SecondsUntilWake() const {
     // A finger on the screen drives screens frame by frame (holds, drags, tracing) even when it
     // keeps still, so the loop does not sleep under it.
     if (m_input.HasPendingEvents() || m_input.AnyPointer() || !m_requestedScene.empty())
         return 0;
+    double soonestSystem = std::numeric_limits<double>::infinity();
     for (const auto& [type, system] : m_systems)
-        if (system->Animating(*this)) return 0;
+        if ((soonestSystem = std::min(soonestSystem, system->SecondsUntilWake(*this))) <= 0) return 0;
     for (const auto& ref : m_pendingStart)
         if (const Component* c = ref.Get(); c && !c->m_started && !c->m_destroyRequested && c->m_awoken &&
                                              c->isActiveAndEnabled())
             return 0;
-    double soonest = std::min(m_routines.SecondsUntilDue(m_time.timeScale()),
-                              m_wakeRequestedAt - m_time.realtimeSinceStartup());
+    double soonest = std::min({soonestSystem, m_routines.SecondsUntilDue(m_time.timeScale()),
+                               m_wakeRequestedAt - m_time.realtimeSinceStartup()});
     if (m_time.timeScale() > 0)
         for (const auto& t : m_timers)
             if (!t.cancelled && !(t.hasOwner && t.ownerLife.expired()))

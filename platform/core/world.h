@@ -40,6 +40,10 @@ public:
     // True while the system moves something every frame (running tweens, live particles), so a
     // windowed main loop keeps drawing instead of sleeping.
     virtual bool Animating(const World&) const { return false; }
+    // Seconds until the system next moves something (0 while it animates every frame, infinity
+    // while it has nothing to move): a system whose movement needs fewer frames wakes the loop
+    // only at its own rate.
+    virtual double SecondsUntilWake(const World& world) const;
 };
 
 using SceneBuilder = std::function<void(World&)>;
@@ -57,6 +61,7 @@ public:
     static World* CurrentOrNull();
 
     Time& time() { return m_time; }
+    const Time& time() const { return m_time; }
     Input& input() { return m_input; }
     RoutineScheduler& routines() { return m_routines; }
     TemplateRegistry& templates() { return m_templates; }

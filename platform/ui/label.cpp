@@ -121,8 +121,9 @@ void Label::CollectDraws(DrawCollector& collector) {
     const Mat4 toWorld = transform().LocalToWorld();
     TextStyle style;
     style.bold = m_bold;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(m_drawnSize * transform().lossyScale().y *
-                                                                 collector.PixelsPerWorld())));
+    float scale = transform().lossyScale().y;
+    if (const float own = transform().localScale().y; m_rasterScale > 0 && own != 0) scale *= m_rasterScale / own;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(m_drawnSize * scale * collector.PixelsPerWorld())));
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         if (m_lines[i].empty()) continue;
         const float w = m_lineWidths[i];

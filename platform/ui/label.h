@@ -31,6 +31,12 @@ public:
     float maxWidth() const { return m_maxWidth; }
     void SetMaxWidth(float width);
 
+    // 0: the text is rendered at the size it shows. Else it is rendered as if the label's own
+    // scale were `scale` (its parents' still count), and stretched to the size it shows: a label
+    // whose scale is animated is rendered once, not once a frame at every size it passes.
+    float rasterScale() const { return m_rasterScale; }
+    void SetRasterScale(float scale) { m_rasterScale = scale; }
+
     // The laid-out lines and the size they are drawn at (smaller than fontSize when shrunk).
     const std::vector<std::string>& lines() const { return m_lines; }
     float drawnFontSize() const { return m_drawnSize; }
@@ -51,6 +57,7 @@ private:
     Alignment m_alignment = Alignment::Automatic;
     Overflow m_overflow = Overflow::ResizeFreely;
     float m_maxWidth = 0;
+    float m_rasterScale = 0;
 
     std::vector<std::string> m_lines;
     std::vector<float> m_lineWidths;

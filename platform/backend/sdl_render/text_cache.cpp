@@ -4,12 +4,13 @@
 
 namespace meadow {
 
-TextCache::TextCache(SDL_Renderer* renderer, TtfFonts& fonts, std::size_t capacity)
-    : m_renderer(renderer), m_fonts(fonts), m_capacity(capacity < 1 ? 1 : capacity) {}
+TextCache::TextCache(SDL_Renderer* renderer, TtfFonts& fonts, std::size_t capacity, std::size_t budgetBytes)
+    : m_renderer(renderer), m_fonts(fonts), m_capacity(capacity < 1 ? 1 : capacity), m_budget(budgetBytes) {}
 
 void TextCache::Clear() {
     m_index.clear();
     m_entries.clear();
+    m_bytes = 0;
 }
 
 SDL_Texture* TextCache::Get(const std::string& text, int pixelSize, bool bold) {
@@ -19,13 +20,18 @@ SDL_Texture* TextCache::Get(const std::string& text, int pixelSize, bool bold) {
         return it->second->texture.get();
     }
     TexturePtr texture;
+    std::size_t bytes = 0;
     if (SurfacePtr surface = m_fonts.Render(text, pixelSize, bold)) {
         texture = PictureTexture(m_renderer, surface->w, surface->h, surface->pixels, surface->pitch);
         if (texture) PrepareTexture(texture.get());
+        if (texture) bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     }
-    m_entries.push_front({key, std::move(texture)});
+    m_entries.push_front({key, std::move(texture), bytes});
     m_index.emplace(std::move(key), m_entries.begin());
-    if (m_entries.size() > m_capacity) {
+    m_bytes += bytes;
+    // The least recently drawn go, never the one just made.
+    while (m_entries.size() > 1 && (m_entries.size() > m_capacity || m_bytes > m_budget)) {
+        m_bytes -= m_entries.back().bytes;
         m_index.erase(m_entries.back().key);
         m_entries.pop_back();
     }

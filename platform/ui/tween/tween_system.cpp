@@ -1,5 +1,8 @@
 #include "platform/ui/tween/tween_system.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/ui/tween/tweener.h"
 
 namespace meadow {
@@ -27,6 +30,22 @@ void TweenSystem::OnTweens(World& world) {
     for (std::size_t i = 0; i < m_playing.size(); ++i)
         if (Tweener* tween = m_playing[i]) tween->Step(now);
     if (m_holes > 0) Compact();
+}
+
+bool TweenSystem::Animating(const World&) const {
+    return std::any_of(m_playing.begin(), m_playing.end(),
+                       [](const Tweener* tween) { return tween && tween->stepsPerSecond <= 0; });
+}
+
+double TweenSystem::SecondsUntilWake(const World& world) const {
+    const double now = world.time().realtimeSinceStartup();
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Tweener* tween : m_playing) {
+        if (!tween) continue;
+        if (tween->stepsPerSecond <= 0) return 0;
+        soonest = std::min(soonest, tween->m_lastStep + 1.0 / tween->stepsPerSecond - now);
+    }
+    return std::max(0.0, soonest);
 }
 
 void TweenSystem::Compact() {

@@ -17,8 +17,10 @@ public:
 
     void OnTweens(World& world) override;
     std::size_t playingCount() const { return m_playing.size() - m_holes; }
-    // Playing tweens move every frame: a windowed main loop must not sleep.
-    bool Animating(const World&) const override { return playingCount() > 0; }
+    // Playing tweens move every frame (a windowed main loop must not sleep), but those given a
+    // rate of their own, which wake it only at that rate.
+    bool Animating(const World&) const override;
+    double SecondsUntilWake(const World& world) const override;
 
     void Add(Tweener& tween);
     void Remove(Tweener& tween);

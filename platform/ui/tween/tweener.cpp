@@ -30,6 +30,7 @@ void Tweener::Restart(float newDuration) {
     style = Style::Once;
     method = Method::Linear;
     delay = 0;
+    stepsPerSecond = 0;
     m_direction = 1;
     m_factor = 0;
     m_started = false;

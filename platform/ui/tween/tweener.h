@@ -28,6 +28,10 @@ public:
     Style style = Style::Once;
     float duration = 1;
     float delay = 0;
+    // 0: the tween moves every frame. Else the frames a second its movement needs (a slow fade
+    // needs fewer than 60): a window that has nothing else to draw wakes only at that rate. It
+    // still moves every frame the world steps, so a fixed-step run sees no difference.
+    float stepsPerSecond = 0;
     // Cleared by Begin, so a restarted tween does not report to the previous caller.
     CallbackList<> onFinished;
 
@@ -45,7 +49,7 @@ public:
 
     // Adds the tween to the object or reuses the one there, and plays it from the start: Once,
     // forward, linear, no delay, no finished callbacks (nothing carries over from an earlier
-    // use). The caller sets from and to, and any method, style or delay after.
+    // use). The caller sets from and to, and any method, style, delay or rate after.
     template <class T>
     static T* Begin(GameObject& object, float duration) {
         T* tween = object.GetComponent<T>();

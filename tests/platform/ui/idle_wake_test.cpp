@@ -25,6 +25,30 @@ TEST_F(IdleWakeTest, APlayingTweenKeepsTheLoopAwakeUntilItEnds) {
     EXPECT_TRUE(std::isinf(world.SecondsUntilWake()));
 }
 
+TEST_F(IdleWakeTest, ATweenOfItsOwnRateWakesTheLoopAtThatRateAndStillMovesEveryFrame) {
+    Step(2);
+    GameObject& slow = root.gameObject().AddChild("slow");
+    TweenPosition::Begin(slow, 1, {100, 0, 0})->stepsPerSecond = 20;
+    Step();
+    const double wake = world.SecondsUntilWake();
+    EXPECT_GT(wake, 0.04);
+    EXPECT_LE(wake, 0.05 + 1e-9);
+    // A fixed-step run moves it every frame as before.
+    const float before = slow.transform().localPosition().x;
+    Step();
+    EXPECT_GT(slow.transform().localPosition().x, before);
+    // One tween of every frame keeps the loop awake.
+    GameObject& quick = root.gameObject().AddChild("quick");
+    TweenPosition::Begin(quick, 1, {100, 0, 0});
+    Step();
+    EXPECT_EQ(world.SecondsUntilWake(), 0);
+    // A restarted tween moves every frame again unless given its rate anew.
+    Seconds(1.1);
+    TweenPosition::Begin(slow, 1, {0, 0, 0});
+    Step();
+    EXPECT_EQ(world.SecondsUntilWake(), 0);
+}
+
 TEST_F(IdleWakeTest, ASpriteAnimationWakesTheLoopForEachPicture) {
     SpriteAtlas::Install(world, std::make_shared<testing::FakeAtlas>(
                                     std::map<std::string, Vec2>{{"roll1", {10, 10}}, {"roll2", {10, 10}}}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/backend/sdl_offscreen/software_canvas.h"
@@ -113,6 +114,25 @@ TEST_F(TextTest, KeepsOnlyTheMostRecentlyDrawnLabels) {
     EXPECT_EQ(cache.size(), 2u);
     EXPECT_EQ(cache.Get("one", 20, false), first);
     EXPECT_NE(cache.Get("one", 21, false), first);  // another size is another label
+}
+
+TEST_F(TextTest, KeepsLabelsWithinItsBytesAndNeverDropsTheOneJustMade) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    // A label growing through every size, as a zooming count does: its large sizes are kept only
+    // within the budget.
+    constexpr std::size_t kBudget = 600u << 10;
+    TextCache cache(renderer.get(), fonts, 256, kBudget);
+    for (int size = 40; size <= 400; size += 12) {
+        ASSERT_NE(cache.Get("3", size, false), nullptr);
+        EXPECT_LE(cache.bytes(), std::max(kBudget, static_cast<std::size_t>(size) * size * 4));
+    }
+    EXPECT_LT(cache.size(), 31u);
+    // One label larger than the whole budget is still drawn, and kept until the next.
+    SDL_Texture* huge = cache.Get("Go", 700, true);
+    ASSERT_NE(huge, nullptr);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.Get("Go", 700, true), huge);
 }
 
 }  // namespace
