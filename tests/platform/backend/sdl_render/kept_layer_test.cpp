@@ -31,7 +31,7 @@ DrawCommand KeptLayerStroke(int k) {
     const Color colours[] = {{1, 0, 0, 1}, {1, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 1, 1}, {1, 0.5f, 0, 1}};
     const Color colour = colours[k % 5];
     MeshData mesh;
-    BuildLineMesh(points, {4.0f + static_cast<float>(k % 4) * 5, 4.0f + static_cast<float>(k % 4) * 5, colour, colour}, mesh, 24);
+    BuildLineMesh(points, {4.0f + static_cast<float>(k % 4) * 5, 4.0f + static_cast<float>(k % 4) * 5, colour, colour}, mesh);
     DrawCommand command;
     for (std::size_t i = 0; i < mesh.positions.size(); ++i)
         command.vertices.push_back({mesh.positions[i].xy(), mesh.uvs[i], mesh.colors[i]});
