@@ -10,6 +10,9 @@
 // playing back (isRecordingPlayBack, perhaps in a loop). Every action first ends a stroke still
 // being drawn (a second finger may tap a button), so the recording always holds one entry per
 // stroke object on the board once the board is idle.
+//
+// A stroke that will not change again (ended, redone, played back to its last point) goes into
+// m_StrokeLayer's picture; undo and the wipe destroy strokes, and the picture begins again.
 
 #include <array>
 #include <memory>
