@@ -141,6 +141,7 @@ void BlackBoardDrawLine::Update() {
     // Nothing is drawn under the duster: such a stroke would be recorded after the recording was
     // emptied and then wiped off the board, and undo and playback would no longer match the board.
     if (drawEnabled && !isRecordingPlayBack && !isWiping) FollowPointer();
+    KeepStrokesToTheBoard();
     // After the pointer, so the look is this frame's: "Play" in the frame the finger lifts.
     ShowPlayButton();
     ShowWhatIsAvailable();
@@ -225,6 +226,17 @@ LineRenderer& BlackBoardDrawLine::CreateStroke(Color color, float size) {
     renderer->useWorldSpace = false;
     lineRendererList.emplace_back(&stroke);
     return *renderer;
+}
+
+// Every point of a stroke is inside the drawing area, so a stroke reaches past it by half the
+// widest width at most: the picture of finished strokes covers no more.
+void BlackBoardDrawLine::KeepStrokesToTheBoard() {
+    if (!m_StrokeLayer || !m_UIPanel) return;
+    const Rect panel = m_UIPanel->localRect();
+    const Vec3 low = transform().TransformPoint({-0.5f * panel.width, -0.5f * panel.height, 0});
+    const Vec3 high = transform().TransformPoint({0.5f * panel.width, 0.5f * panel.height, 0});
+    const float spill = 0.5f * fSizeBaseValue * kWidestSize + kStrokeSpill;
+    m_StrokeLayer->area = Rect{low.x - spill, low.y - spill, high.x - low.x + 2 * spill, high.y - low.y + 2 * spill};
 }
 
 void BlackBoardDrawLine::KeepStroke(LineRenderer* stroke) {

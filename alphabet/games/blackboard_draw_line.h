@@ -10,6 +10,9 @@
 // playing back (isRecordingPlayBack, perhaps in a loop). Every action first ends a stroke still
 // being drawn (a second finger may tap a button), so the recording always holds one entry per
 // stroke object on the board once the board is idle.
+//
+// A stroke that will not change again (ended, redone, played back to its last point) goes into
+// m_StrokeLayer's picture; undo and the wipe destroy strokes, and the picture begins again.
 
 #include <array>
 #include <memory>
@@ -48,6 +51,10 @@ public:
     // Where the duster starts, then the four places it moves through.
     static constexpr std::array<Vec3, 5> kDusterPath{
         {{454, 137, 0}, {80, -254, 0}, {0, 150, 0}, {-427, -270, 0}, {-338, 123, 0}}};
+    // The widest width is this many times fSizeBaseValue; a stroke's edge may lie this much
+    // (world units) further out, rounded to pixels.
+    static constexpr int kWidestSize = 6;
+    static constexpr float kStrokeSpill = 0.02f;
     // How much a button that would do nothing is faded.
     static constexpr float kUnavailableAlpha = 0.4f;
 
@@ -167,6 +174,8 @@ private:
     LineRenderer& CreateStroke(Color color, float size);
     // A stroke that will not change again goes into the picture of finished strokes.
     void KeepStroke(LineRenderer* stroke);
+    // The picture of finished strokes covers the drawing area and what a stroke in it can reach.
+    void KeepStrokesToTheBoard();
     void DestroyStrokes();
     void StartPlayback();
     void ShowPlayButton();

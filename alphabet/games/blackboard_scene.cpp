@@ -3,6 +3,8 @@
 // exit button, play and loop with their words, and undo, redo, wipe and save. The close-up of the
 // drawing (a camera that follows the finger) is framed in the top right, and a note after saving
 // shows on the frame below the board. The duster, its veil and the exit panel lie above it all.
+// Finished strokes are kept in one picture (LineLayer) drawn where the strokes are, which the
+// close-up shows a scaled part of; only the stroke being drawn is drawn as a line.
 #include "alphabet/games/blackboard_scene.h"
 
 #include <array>

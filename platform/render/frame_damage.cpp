@@ -145,6 +145,20 @@ void FrameDamage::Hash(const std::vector<DrawList>& lists, std::vector<Entry>& e
     pictures.clear();
     for (const DrawList& list : lists)
         if (!list.target.empty()) pictures[list.target] = TargetHash(list, pictures);
+    // A layer's copies on the screen change with its beginning; what it grew by is marked apart.
+    std::map<std::string, std::uint64_t> copied = pictures;
+    std::map<std::string, LayerState> layers;
+    m_grown.clear();
+    for (const DrawList& list : lists) {
+        if (!list.layer) continue;
+        const LayerState now{list.layer->generation, list.layer->commands.size()};
+        layers[list.target] = now;
+        copied[list.target] = Mix(0x1a7e5, now.generation);
+        const auto was = m_layers.find(list.target);
+        if (was != m_layers.end() && was->second.generation == now.generation && was->second.draws < now.draws)
+            m_grown[list.target] = was->second.draws;
+    }
+    m_layers = std::move(layers);
     entries.clear();
     bounds.assign(lists.size(), {});
     for (std::size_t l = 0; l < lists.size(); ++l) {
@@ -162,8 +176,8 @@ void FrameDamage::Hash(const std::vector<DrawList>& lists, std::vector<Entry>& e
         for (std::size_t i = 0; i < list.commands.size(); ++i) {
             if (Empty(listBounds[i])) continue;
             const DrawCommand& c = list.commands[i];
-            const auto picture = c.source == DrawSource::RenderTarget ? pictures.find(c.name) : pictures.end();
-            entries.push_back({CommandHash(list, c, picture == pictures.end() ? 0 : picture->second),
+            const auto picture = c.source == DrawSource::RenderTarget ? copied.find(c.name) : copied.end();
+            entries.push_back({CommandHash(list, c, picture == copied.end() ? 0 : picture->second),
                                static_cast<int>(l), static_cast<int>(i)});
         }
     }
@@ -231,6 +245,43 @@ void FrameDamage::MarkChangedInPlace(const Entry& was, const Entry& now) {
     const Rect clip = ClipOf(newList, n);
     MarkTriangles(oldList, o, clip, firstIndex / 3, static_cast<int>(firstVertex));
     MarkTriangles(newList, n, clip, firstIndex / 3, static_cast<int>(firstVertex));
+}
+
+void FrameDamage::MarkLayerGrowth() {
+    if (m_grown.empty()) return;
+    for (const DrawList& layer : m_lists) {
+        const auto grown = layer.layer ? m_grown.find(layer.target) : m_grown.end();
+        if (grown == m_grown.end() || layer.targetSize.x <= 0 || layer.targetSize.y <= 0) continue;
+        const std::vector<DrawCommand>& draws = layer.layer->commands;
+        for (const DrawList& screen : m_lists) {
+            if (!screen.target.empty()) continue;
+            for (const DrawCommand& copy : screen.commands) {
+                if (copy.source != DrawSource::RenderTarget || copy.name != layer.target) continue;
+                // Target pixels to screen pixels along the quad, from its top left corner to its
+                // bottom right one (DrawCollector::AddQuad's order).
+                if (copy.vertices.size() != 4) {
+                    MarkRect(BoundsOf(screen, copy));
+                    continue;
+                }
+                const DrawVertex& a = copy.vertices[1];
+                const DrawVertex& b = copy.vertices[3];
+                const float du = b.uv.x - a.uv.x, dv = b.uv.y - a.uv.y;
+                if (std::abs(du) < 1e-6f || std::abs(dv) < 1e-6f) continue;
+                const Rect clip = ClipOf(screen, copy);
+                for (std::size_t i = grown->second; i < draws.size(); ++i) {
+                    const Rect r = BoundsOf(layer, draws[i]);
+                    if (Empty(r)) continue;
+                    const float x0 = a.position.x + (r.x / layer.targetSize.x - a.uv.x) / du * (b.position.x - a.position.x);
+                    const float x1 = a.position.x + ((r.x + r.width) / layer.targetSize.x - a.uv.x) / du * (b.position.x - a.position.x);
+                    const float y0 = a.position.y + (r.y / layer.targetSize.y - a.uv.y) / dv * (b.position.y - a.position.y);
+                    const float y1 = a.position.y + ((r.y + r.height) / layer.targetSize.y - a.uv.y) / dv * (b.position.y - a.position.y);
+                    const Rect on{std::min(x0, x1) + screen.offset.x - kMargin, std::min(y0, y1) + screen.offset.y - kMargin,
+                                  std::abs(x1 - x0) + 2 * kMargin, std::abs(y1 - y0) + 2 * kMargin};
+                    MarkRect(Intersect(on, clip));
+                }
+            }
+        }
+    }
 }
 
 FrameChanges FrameDamage::Areas() const {
@@ -366,6 +417,7 @@ FrameChanges FrameDamage::Compare(std::vector<DrawList> lists, Vec2 screen) {
         p = pEnd + 1;
         c = cEnd + 1;
     }
+    MarkLayerGrowth();
     FrameChanges areas = Areas();
     out.everything = areas.everything;
     out.areas = std::move(areas.areas);

@@ -59,13 +59,24 @@ private:
     void MarkTriangles(const DrawList& list, const DrawCommand& command, Rect clip, std::size_t fromTriangle,
                        int fromVertex);
     void MarkRect(Rect r);
+    // Where the draws a layer that only grew took on since the last frame show through the screen's
+    // copies of its picture (those copies count as unchanged).
+    void MarkLayerGrowth();
     FrameChanges Areas() const;
+
+    // A layer's picture as last compared: its beginning and how many draws it had.
+    struct LayerState {
+        std::uint64_t generation = 0;
+        std::size_t draws = 0;
+    };
 
     std::vector<DrawList> m_lists;
     std::vector<std::vector<Rect>> m_bounds;
     std::vector<Entry> m_entries;
     std::map<std::string, std::uint64_t> m_pictures;      // each render target's picture this frame
     std::map<std::string, std::uint64_t> m_targetHashes;  // and when it was last drawn
+    std::map<std::string, LayerState> m_layers;            // this frame's
+    std::map<std::string, std::size_t> m_grown;            // layers of the same beginning: their first new draw
     std::vector<DrawList> m_previousLists;
     std::vector<std::vector<Rect>> m_previousBounds;
     Vec2 m_screen;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
@@ -16,11 +17,31 @@ std::uint64_t NextGeneration() {
     return ++generation;
 }
 
+bool SameRect(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
 }  // namespace
 
 bool LineLayer::View::operator==(const View& other) const {
-    return pixels.x == other.pixels.x && pixels.y == other.pixels.y && pixels.width == other.pixels.width &&
-           pixels.height == other.pixels.height && eye == other.eye && worldPerPixel == other.worldPerPixel;
+    return SameRect(pixels, other.pixels) && eye == other.eye && worldPerPixel == other.worldPerPixel &&
+           SameRect(picture, other.picture);
+}
+
+LineLayer::View LineLayer::ViewNow() const {
+    View view{camera->PixelRect(), camera->transform().position(), camera->WorldPerPixel(), {}};
+    view.picture = {0, 0, view.pixels.width, view.pixels.height};
+    if (area && view.worldPerPixel > 0) {
+        // Whole pixels, so the lines land on the very pixels the camera would draw them on.
+        const float x0 = std::floor(view.pixels.width / 2 + (area->x - view.eye.x) / view.worldPerPixel);
+        const float x1 = std::ceil(view.pixels.width / 2 + (area->x + area->width - view.eye.x) / view.worldPerPixel);
+        const float y0 = std::floor(view.pixels.height / 2 - (area->y + area->height - view.eye.y) / view.worldPerPixel);
+        const float y1 = std::ceil(view.pixels.height / 2 - (area->y - view.eye.y) / view.worldPerPixel);
+        const float left = std::clamp(x0, 0.0f, view.pixels.width), right = std::clamp(x1, 0.0f, view.pixels.width);
+        const float top = std::clamp(y0, 0.0f, view.pixels.height), bottom = std::clamp(y1, 0.0f, view.pixels.height);
+        view.picture = {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+    }
+    return view;
 }
 
 void LineLayer::Keep(LineRenderer& line) {
@@ -42,7 +63,7 @@ std::shared_ptr<const LayerDraws> LineLayer::draws() {
 
 void LineLayer::Refresh() {
     if (!camera) return;
-    const View view{camera->PixelRect(), camera->transform().position(), camera->WorldPerPixel()};
+    const View view = ViewNow();
     bool again = !m_draws || !m_view || !(*m_view == view);
     for (std::size_t i = 0; i < m_drawn && !again; ++i)
         again = !m_lines[i].renderer || m_lines[i].renderer->meshVersion() != m_lines[i].meshVersion;
@@ -69,38 +90,44 @@ void LineLayer::Draw(Line& line) {
     const DrawSource source = renderer.material.empty() ? DrawSource::Color : DrawSource::Texture;
     const MeshData& mesh = line.renderer->mesh();
     collector.AddMesh(source, renderer.material, mesh.positions, mesh.uvs, mesh.colors, mesh.indices, 0);
-    for (DrawCommand& command : list.commands) m_draws->commands.push_back(std::move(command));
+    for (DrawCommand& command : list.commands) {
+        for (DrawVertex& v : command.vertices) v.position = v.position - Vec2{m_view->picture.x, m_view->picture.y};
+        m_draws->commands.push_back(std::move(command));
+    }
 }
 
 void LineLayer::CollectDraws(DrawCollector& collector) {
     Refresh();
-    if (!m_draws || m_draws->commands.empty()) return;
+    if (!m_draws || m_draws->commands.empty() || m_view->picture.width <= 0 || m_view->picture.height <= 0) return;
+    const Rect& picture = m_view->picture;
     if (collector.WantsTargetList(target)) {
         DrawList list;
         list.target = target;
-        list.targetSize = {m_view->pixels.width, m_view->pixels.height};
+        list.targetSize = {picture.width, picture.height};
         list.clear = true;
         list.clearColor = {0, 0, 0, 0};
         list.layer = m_draws;
         collector.AddTargetList(std::move(list));
     }
-    // The picture covers the layer's camera's view, pixel for pixel; a camera sees the part of it
-    // in its own view (a close-up, a scaled copy of that part).
+    // The picture covers its pixels of the layer's camera's view, pixel for pixel; a camera sees
+    // the part of it in its own view (a close-up, a scaled copy of that part).
     const Camera& seeing = collector.camera();
     const Rect seen = seeing.PixelRect();
     const Vec3 eye = seeing.transform().position();
     const float perPixel = seeing.WorldPerPixel();
     const Vec3 e = m_view->eye;
-    const float halfWidth = m_view->pixels.width / 2 * m_view->worldPerPixel;
-    const float halfHeight = m_view->pixels.height / 2 * m_view->worldPerPixel;
-    const float left = std::max(e.x - halfWidth, eye.x - seen.width / 2 * perPixel);
-    const float right = std::min(e.x + halfWidth, eye.x + seen.width / 2 * perPixel);
-    const float bottom = std::max(e.y - halfHeight, eye.y - seen.height / 2 * perPixel);
-    const float top = std::min(e.y + halfHeight, eye.y + seen.height / 2 * perPixel);
+    const float wpp = m_view->worldPerPixel;
+    const float pictureLeft = e.x + (picture.x - m_view->pixels.width / 2) * wpp;
+    const float pictureTop = e.y - (picture.y - m_view->pixels.height / 2) * wpp;
+    const float pictureWidth = picture.width * wpp, pictureHeight = picture.height * wpp;
+    const float left = std::max(pictureLeft, eye.x - seen.width / 2 * perPixel);
+    const float right = std::min(pictureLeft + pictureWidth, eye.x + seen.width / 2 * perPixel);
+    const float bottom = std::max(pictureTop - pictureHeight, eye.y - seen.height / 2 * perPixel);
+    const float top = std::min(pictureTop, eye.y + seen.height / 2 * perPixel);
     if (!(right > left && top > bottom)) return;
     const Vec3 corners[4] = {{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}};
-    const float u0 = (left - (e.x - halfWidth)) / (2 * halfWidth), u1 = (right - (e.x - halfWidth)) / (2 * halfWidth);
-    const float v0 = (e.y + halfHeight - top) / (2 * halfHeight), v1 = (e.y + halfHeight - bottom) / (2 * halfHeight);
+    const float u0 = (left - pictureLeft) / pictureWidth, u1 = (right - pictureLeft) / pictureWidth;
+    const float v0 = (pictureTop - top) / pictureHeight, v1 = (pictureTop - bottom) / pictureHeight;
     collector.AddQuad(DrawSource::RenderTarget, target, corners, {u0, v0, u1 - u0, v1 - v0}, {1, 1, 1, collector.alpha()},
                       sortingOrder, SortingLayerId(sortingLayerName));
 }

@@ -31,6 +31,9 @@ public:
     Ref<Camera> camera;                // the lines are drawn at this camera's pixels (the screen's)
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    // Where the lines can be, in world units: the picture covers only this part of the view
+    // (none: all of it). Lines reaching past it are cut there.
+    std::optional<Rect> area;
 
     // From now on the line is drawn in the picture, in the order kept.
     void Keep(LineRenderer& line);
@@ -48,11 +51,13 @@ private:
         std::uint64_t meshVersion = 0;  // of the mesh in the picture
     };
     struct View {
-        Rect pixels;
+        Rect pixels;  // the camera's
         Vec3 eye;
         float worldPerPixel = 0;
+        Rect picture;  // whole pixels of the camera's rectangle that the picture covers
         bool operator==(const View& other) const;
     };
+    View ViewNow() const;
 
     void Refresh();
     void Begin(const View& view);

@@ -41,31 +41,17 @@ void AddWedge(MeshData& out, const StrokePoint& p, Vec2 from, Vec2 to, float swe
     for (int j = 0; j < segments; ++j) out.indices.insert(out.indices.end(), {center, center + 1 + j, center + 2 + j});
 }
 
-// The point `f` of the way from a to b.
-StrokePoint Between(const StrokePoint& a, const StrokePoint& b, float f) {
-    return {a.at + (b.at - a.at) * f, a.z + (b.z - a.z) * f, a.u + (b.u - a.u) * f, a.half + (b.half - a.half) * f,
-            Color::Lerp(a.color, b.color, f)};
-}
-
-void AddBand(MeshData& out, const StrokePoint& a, const StrokePoint& b, Vec2 normal, float longest) {
-    const float length = (b.at - a.at).Length();
-    const int pieces = longest > 0 ? std::max(1, static_cast<int>(std::ceil(length / longest - 1e-3f))) : 1;
-    int l0 = AddVertex(out, a.at + normal * a.half, a.z, {a.u, 0}, a.color);
-    int r0 = AddVertex(out, a.at - normal * a.half, a.z, {a.u, 1}, a.color);
-    for (int j = 1; j <= pieces; ++j) {
-        // The last piece ends exactly at b, where the join or the cap meets it.
-        const StrokePoint p = j == pieces ? b : Between(a, b, static_cast<float>(j) / static_cast<float>(pieces));
-        const int r1 = AddVertex(out, p.at - normal * p.half, p.z, {p.u, 1}, p.color);
-        const int l1 = AddVertex(out, p.at + normal * p.half, p.z, {p.u, 0}, p.color);
-        out.indices.insert(out.indices.end(), {l0, r0, r1, l0, r1, l1});
-        l0 = l1;
-        r0 = r1;
-    }
+void AddBand(MeshData& out, const StrokePoint& a, const StrokePoint& b, Vec2 normal) {
+    const int l0 = AddVertex(out, a.at + normal * a.half, a.z, {a.u, 0}, a.color);
+    const int r0 = AddVertex(out, a.at - normal * a.half, a.z, {a.u, 1}, a.color);
+    const int r1 = AddVertex(out, b.at - normal * b.half, b.z, {b.u, 1}, b.color);
+    const int l1 = AddVertex(out, b.at + normal * b.half, b.z, {b.u, 0}, b.color);
+    out.indices.insert(out.indices.end(), {l0, r0, r1, l0, r1, l1});
 }
 
 }  // namespace
 
-void BuildLineMesh(const std::vector<Vec3>& points, const LineStyle& style, MeshData& out, float longestBand) {
+void BuildLineMesh(const std::vector<Vec3>& points, const LineStyle& style, MeshData& out) {
     out.Clear();
     const float widest = std::max(style.startWidth, style.endWidth);
     if (points.empty() || !(widest > 0)) return;
@@ -118,7 +104,7 @@ void BuildLineMesh(const std::vector<Vec3>& points, const LineStyle& style, Mesh
     AddWedge(out, stroke.front(), firstNormal, firstNormal * -1, kLineMeshPi, firstNormal);
     for (size_t i = 0; i < directions.size(); ++i) {
         const Vec2 normal = LeftNormal(directions[i]);
-        AddBand(out, stroke[i], stroke[i + 1], normal, longestBand);
+        AddBand(out, stroke[i], stroke[i + 1], normal);
         if (i + 1 == directions.size()) break;
         // The turn at the segment's end point: the wedge fills the outer side.
         const float turn = std::atan2(Cross(directions[i], directions[i + 1]), Dot(directions[i], directions[i + 1]));

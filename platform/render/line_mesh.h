@@ -24,9 +24,7 @@ inline constexpr int kLineRoundSegments = 12;
 
 // `points` in the space the mesh is wanted in; widths in the same units. Fills `out` (cleared
 // first). uv: u is the fraction of the length, v is 0 on the left edge, 1 on the right and 0.5
-// on the line itself. A band longer than `longestBand` (when above 0) is cut into equal pieces no
-// longer, sharing their edges: a software renderer walks the whole bounding box of a triangle,
-// and a long slanting band's is mostly empty.
-void BuildLineMesh(const std::vector<Vec3>& points, const LineStyle& style, MeshData& out, float longestBand = 0);
+// on the line itself.
+void BuildLineMesh(const std::vector<Vec3>& points, const LineStyle& style, MeshData& out);
 
 }  // namespace meadow

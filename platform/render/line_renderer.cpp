@@ -48,16 +48,15 @@ bool LineRenderer::MeshSource::operator==(const MeshSource& other) const {
 
 void LineRenderer::BuildWorldMesh(MeshData& out) const {
     const LineStyle style{startWidth, endWidth, startColor, endColor};
-    const float longest = std::max(kBandPiece, 2 * std::max(startWidth, endWidth));
     if (useWorldSpace) {
-        BuildLineMesh(m_positions, style, out, longest);
+        BuildLineMesh(m_positions, style, out);
         return;
     }
     const Mat4 toWorld = transform().LocalToWorld();
     std::vector<Vec3> world;
     world.reserve(m_positions.size());
     for (const Vec3& p : m_positions) world.push_back(toWorld.TransformPoint(p));
-    BuildLineMesh(world, style, out, longest);
+    BuildLineMesh(world, style, out);
 }
 
 const MeshData& LineRenderer::mesh() {

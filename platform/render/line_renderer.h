@@ -44,10 +44,6 @@ public:
         return m_meshVersion;
     }
 
-    // Bands are cut to at most kBandPiece world units, or twice the width when wider: a software
-    // renderer walks the whole bounding box of a triangle.
-    static constexpr float kBandPiece = 0.08f;
-
     void CollectDraws(DrawCollector& collector) override;
     int drawDepth() const override { return sortingOrder; }
 

@@ -196,6 +196,33 @@ TEST_F(LineLayerTest, ACloseUpCameraIsGivenThePartOfThePictureItSees) {
     EXPECT_EQ(lists.front().target, kLayerTarget);
 }
 
+TEST_F(LineLayerTest, WithAnAreaThePictureCoversOnlyItsWholePixelsAndTheLinesLandWhereTheyWould) {
+    LineRenderer& line = AddLine({{-0.5f, 0, 0}, {0.5f, 0.1f, 0}});
+    // Without an area, where the camera puts the line's first vertex.
+    const Vec2 onScreen = BuildFrame(world).back().commands.front().vertices.front().position;
+    // World (-1, -0.5) .. (1.001, 0.5): pixels 280 .. 1000.36 across, 180 .. 540 down.
+    layer->area = Rect{-1, -0.5f, 2.001f, 1};
+    layer->Keep(line);
+    const std::vector<DrawList> lists = BuildFrame(world);
+    const DrawList* picture = ListFor(lists, kLayerTarget);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->targetSize, (Vec2{721, 360}));
+    const Vec2 inPicture = DrawsOf(*picture).front().vertices.front().position;
+    EXPECT_EQ(inPicture.x + 280, onScreen.x);
+    EXPECT_EQ(inPicture.y + 180, onScreen.y);
+    const DrawCommand& copy = lists.back().commands.front();
+    ASSERT_EQ(copy.source, DrawSource::RenderTarget);
+    EXPECT_NEAR(copy.vertices[1].position.x, 280, 0.01f);
+    EXPECT_NEAR(copy.vertices[1].position.y, 180, 0.01f);
+    EXPECT_NEAR(copy.vertices[3].position.x, 1001, 0.01f);
+    EXPECT_NEAR(copy.vertices[3].position.y, 540, 0.01f);
+
+    // Another area is another picture.
+    const std::uint64_t generation = layer->draws()->generation;
+    layer->area = Rect{-1, -0.5f, 1, 1};
+    EXPECT_NE(layer->draws()->generation, generation);
+}
+
 TEST_F(LineLayerTest, AnEmptyLayerDrawsNothing) {
     const std::vector<DrawList> lists = BuildFrame(world);
     ASSERT_EQ(lists.size(), 1u);

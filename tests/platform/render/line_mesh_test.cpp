@@ -150,57 +150,6 @@ TEST(LineMesh, WidthAndColourRunFromStartToEndAlongTheLength) {
     EXPECT_NEAR(endSpan, 0.3f, 1e-5f);
 }
 
-struct PiecesCase {
-    const char* label;
-    std::vector<Vec3> points;
-    float longest;
-    size_t quads;  // of the bands
-};
-
-// Cut bands cover what the uncut band covers, reach no further, keep their colour running along
-// the length, and their pieces share the very corners where they meet.
-TEST(LineMesh, LongBandsAreCutIntoPiecesThatMeetCornerToCorner) {
-    const PiecesCase cases[] = {
-        {"shorter than a piece", {{0, 0, 0}, {0.5f, 0, 0}}, 1, 1},
-        {"exactly two pieces", {{0, 0, 0}, {2, 0, 0}}, 1, 2},
-        {"a long slanting band", {{0, 0, 0}, {3, 0.5f, 0}}, 0.4f, 8},
-        {"a turn: each band cut on its own", {{0, 0, 0}, {1, 0, 0}, {1, 1.5f, 0}}, 0.5f, 2 + 3},
-    };
-    const size_t cap = 1 + (kLineRoundSegments + 1);
-    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
-    for (const PiecesCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        MeshData whole, cut;
-        BuildLineMesh(c.points, {0.2f, 0.3f, red, blue}, whole);
-        BuildLineMesh(c.points, {0.2f, 0.3f, red, blue}, cut, c.longest);
-        const size_t joins = whole.positions.size() - 2 * cap - 4 * (c.points.size() - 1);
-        // A band of n pieces has n + 1 pairs of corners.
-        EXPECT_EQ(cut.positions.size(), 2 * cap + joins + 2 * (c.quads + c.points.size() - 1));
-        for (const Vec3& v : cut.positions) EXPECT_LE(DistanceToPolyline(v.xy(), c.points), 0.15f * 1.001f);
-        // Neighbouring pieces meet at shared vertices, so no corner of one lies on another's edge.
-        std::vector<int> uses(cut.positions.size(), 0);
-        for (int index : cut.indices) ++uses[static_cast<size_t>(index)];
-        size_t shared = 0;
-        for (size_t i = 0; i < cut.positions.size(); ++i) shared += cut.uvs[i].y != 0.5f && uses[i] >= 3 ? 1 : 0;
-        EXPECT_EQ(shared, 2 * (c.quads - (c.points.size() - 1)));
-        for (size_t i = 0; i < cut.positions.size(); ++i) {
-            const Color expected = Color::Lerp(red, blue, cut.uvs[i].x);
-            EXPECT_NEAR(cut.colors[i].r, expected.r, 1e-5f);
-            EXPECT_NEAR(cut.colors[i].b, expected.b, 1e-5f);
-        }
-        // The same ground is covered.
-        int differ = 0, inside = 0;
-        for (float x = -0.3f; x <= 3.3f; x += 0.023f)
-            for (float y = -0.3f; y <= 1.8f; y += 0.019f) {
-                const bool a = Covered({x, y}, whole), b = Covered({x, y}, cut);
-                inside += a ? 1 : 0;
-                differ += a != b ? 1 : 0;
-            }
-        EXPECT_GT(inside, 0);
-        EXPECT_EQ(differ, 0);
-    }
-}
-
 TEST(LineMesh, ZeroWidthDrawsNothing) {
     MeshData mesh;
     BuildLineMesh({{0, 0, 0}, {1, 0, 0}}, {0, 0, Color::White(), Color::White()}, mesh);

@@ -31,7 +31,7 @@ DrawCommand KeptLayerStroke(int k) {
     const Color colours[] = {{1, 0, 0, 1}, {1, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 1, 1}, {1, 0.5f, 0, 1}};
     const Color colour = colours[k % 5];
     MeshData mesh;
-    BuildLineMesh(points, {4.0f + static_cast<float>(k % 4) * 5, 4.0f + static_cast<float>(k % 4) * 5, colour, colour}, mesh, 24);
+    BuildLineMesh(points, {4.0f + static_cast<float>(k % 4) * 5, 4.0f + static_cast<float>(k % 4) * 5, colour, colour}, mesh);
     DrawCommand command;
     for (std::size_t i = 0; i < mesh.positions.size(); ++i)
         command.vertices.push_back({mesh.positions[i].xy(), mesh.uvs[i], mesh.colors[i]});
@@ -119,6 +119,40 @@ TEST_F(KeptLayerTest, ThePictureKeptGivesThePixelsOfTheStrokesDrawnStraight) {
         fresh.Draw(Kept(layer, size));
         ASSERT_EQ(KeptDifferences(*direct, fresh), 0);
     }
+}
+
+TEST_F(KeptLayerTest, AStrokeAddedRedrawsOnlyAroundItAndABeginningAgainAllOfThePicture) {
+    auto layer = std::make_shared<LayerDraws>();
+    layer->generation = 7;
+    for (int k = 0; k < 5; ++k) layer->commands.push_back(KeptLayerStroke(k));
+    const Vec2 size{kKeptWidth, kKeptHeight};
+    kept->DrawChanges(Kept(layer, size));
+    EXPECT_TRUE(kept->DrawChanges(Kept(layer, size)).nothing());
+
+    // A short stroke in the top left corner.
+    DrawCommand dab = KeptLayerStroke(0);
+    for (DrawVertex& v : dab.vertices) v.position = {10 + v.position.x / 20, 10 + (v.position.y - 20) / 20};
+    layer->commands.push_back(dab);
+    const DrawnArea& drawn = kept->DrawChanges(Kept(layer, size));
+    ASSERT_FALSE(drawn.whole);
+    int pixels = 0;
+    for (const SDL_Rect& r : drawn.rects) {
+        pixels += r.w * r.h;
+        EXPECT_LT(r.x, 40);
+        EXPECT_LT(r.y, 40);
+    }
+    EXPECT_LE(pixels, 64 * 64);
+    direct->Draw(Direct(*layer));
+    EXPECT_EQ(KeptDifferences(*direct, *kept), 0);
+
+    // Begun again: the whole picture is new.
+    auto again = std::make_shared<LayerDraws>();
+    again->generation = 8;
+    again->commands.assign(layer->commands.begin(), layer->commands.begin() + 2);
+    const DrawnArea& all = kept->DrawChanges(Kept(again, size));
+    EXPECT_TRUE(all.whole || !all.rects.empty());
+    direct->Draw(Direct(*again));
+    EXPECT_EQ(KeptDifferences(*direct, *kept), 0);
 }
 
 }  // namespace
