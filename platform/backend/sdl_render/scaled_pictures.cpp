@@ -168,9 +168,12 @@ ScaledPictures::Scratch* ScaledPictures::ScratchFor(const PictureKey& picture, c
     }
     if (!chosen) chosen = &m_scratches.emplace_back();
     if (chosen->width < width || chosen->height < height || !chosen->texture) {
-        // Room to grow a little: a picture growing frame by frame is not made again every frame.
-        const int w = std::max(chosen->width, (width + kScratchStep - 1) / kScratchStep * kScratchStep);
-        const int h = std::max(chosen->height, (height + kScratchStep - 1) / kScratchStep * kScratchStep);
+        // Grown with room to grow a little more: a picture growing frame by frame is not made again
+        // every frame. A new one is the size asked for, as it may be kept so.
+        auto room = [fresh = !chosen->texture](int size) {
+            return fresh ? size : (size + kScratchStep - 1) / kScratchStep * kScratchStep;
+        };
+        const int w = std::max(chosen->width, room(width)), h = std::max(chosen->height, room(height));
         chosen->texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h));
         chosen->width = chosen->texture ? w : 0;
         chosen->height = chosen->texture ? h : 0;
