@@ -341,14 +341,24 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
 }
 
 void ScaledPictures::EndFrame() {
-    // A scratch not drawn from for a while goes: what changed size as it moved has stopped.
+    // A scratch not drawn from for a while goes (what changed size as it moved has stopped), and
+    // over the budget any this frame did not draw from. The rest count in the budget.
+    auto scratchBytes = [this] {
+        std::size_t bytes = 0;
+        for (const Scratch& s : m_scratches) bytes += static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height) * 4;
+        return bytes;
+    };
+    const bool over = m_bytes + scratchBytes() > m_budget;
     m_scratches.erase(std::remove_if(m_scratches.begin(), m_scratches.end(),
-                                     [this](const Scratch& s) { return s.lastDrawn + kScratchFrames < m_frame; }),
+                                     [this, over](const Scratch& s) {
+                                         return s.lastDrawn + kScratchFrames < m_frame || (over && s.lastDrawn < m_frame);
+                                     }),
                       m_scratches.end());
+    const std::size_t budget = m_budget - std::min(m_budget, scratchBytes());
     ++m_frame;
     // What was asked for once and not again by the next frame changes size as it goes.
     for (auto it = m_seen.begin(); it != m_seen.end();) it = it->second + 1 < m_frame ? m_seen.erase(it) : std::next(it);
-    if (m_bytes <= m_budget) return;
+    if (m_bytes <= budget) return;
     struct Aged {
         std::uint64_t drawn;
         const Key* key;
@@ -363,7 +373,7 @@ void ScaledPictures::EndFrame() {
     std::size_t bytes = m_bytes;
     for (const Aged& a : byAge) {
         // What this frame drew stays, whatever it costs.
-        if (bytes <= m_budget || a.drawn + 1 >= m_frame) break;
+        if (bytes <= budget || a.drawn + 1 >= m_frame) break;
         bytes -= a.bytes;
         gone.push_back({*a.key, a.halves});
     }
