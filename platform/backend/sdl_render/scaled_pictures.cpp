@@ -168,9 +168,12 @@ ScaledPictures::Scratch* ScaledPictures::ScratchFor(const PictureKey& picture, c
     }
     if (!chosen) chosen = &m_scratches.emplace_back();
     if (chosen->width < width || chosen->height < height || !chosen->texture) {
-        // Room to grow a little: a picture growing frame by frame is not made again every frame.
-        const int w = std::max(chosen->width, (width + kScratchStep - 1) / kScratchStep * kScratchStep);
-        const int h = std::max(chosen->height, (height + kScratchStep - 1) / kScratchStep * kScratchStep);
+        // Grown with room to grow a little more: a picture growing frame by frame is not made again
+        // every frame. A new one is the size asked for, as it may be kept so.
+        auto room = [fresh = !chosen->texture](int size) {
+            return fresh ? size : (size + kScratchStep - 1) / kScratchStep * kScratchStep;
+        };
+        const int w = std::max(chosen->width, room(width)), h = std::max(chosen->height, room(height));
         chosen->texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h));
         chosen->width = chosen->texture ? w : 0;
         chosen->height = chosen->texture ? h : 0;
@@ -338,14 +341,24 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
 }
 
 void ScaledPictures::EndFrame() {
-    // A scratch not drawn from for a while goes: what changed size as it moved has stopped.
+    // A scratch not drawn from for a while goes (what changed size as it moved has stopped), and
+    // over the budget any this frame did not draw from. The rest count in the budget.
+    auto scratchBytes = [this] {
+        std::size_t bytes = 0;
+        for (const Scratch& s : m_scratches) bytes += static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height) * 4;
+        return bytes;
+    };
+    const bool over = m_bytes + scratchBytes() > m_budget;
     m_scratches.erase(std::remove_if(m_scratches.begin(), m_scratches.end(),
-                                     [this](const Scratch& s) { return s.lastDrawn + kScratchFrames < m_frame; }),
+                                     [this, over](const Scratch& s) {
+                                         return s.lastDrawn + kScratchFrames < m_frame || (over && s.lastDrawn < m_frame);
+                                     }),
                       m_scratches.end());
+    const std::size_t budget = m_budget - std::min(m_budget, scratchBytes());
     ++m_frame;
     // What was asked for once and not again by the next frame changes size as it goes.
     for (auto it = m_seen.begin(); it != m_seen.end();) it = it->second + 1 < m_frame ? m_seen.erase(it) : std::next(it);
-    if (m_bytes <= m_budget) return;
+    if (m_bytes <= budget) return;
     struct Aged {
         std::uint64_t drawn;
         const Key* key;
@@ -360,7 +373,7 @@ void ScaledPictures::EndFrame() {
     std::size_t bytes = m_bytes;
     for (const Aged& a : byAge) {
         // What this frame drew stays, whatever it costs.
-        if (bytes <= m_budget || a.drawn + 1 >= m_frame) break;
+        if (bytes <= budget || a.drawn + 1 >= m_frame) break;
         bytes -= a.bytes;
         gone.push_back({*a.key, a.halves});
     }

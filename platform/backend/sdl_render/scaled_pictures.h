@@ -56,7 +56,7 @@ public:
     // cannot be read).
     SDL_Texture* Turned(const PictureKey& key, SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
                         SDL_Rect& at, SDL_Rect& from);
-    // Lets go of the least recently drawn beyond the budget.
+    // Lets go of the least recently drawn beyond the budget, which scratch textures count in.
     void EndFrame();
     // Lets go of everything.
     void Clear();

@@ -35,6 +35,14 @@ std::vector<Tap> Taps(int sourceSize, int size, int from, int count) {
     return taps;
 }
 
+// `a` and `b` mixed, `weight` 256ths of `b`: red, green and blue, rounded.
+inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+    const std::uint32_t keep = 256 - weight;
+    const std::uint32_t rb = ((a & 0xff00ffu) * keep + (b & 0xff00ffu) * weight + 0x800080u) >> 8;
+    const std::uint32_t g = ((a & 0xff00u) * keep + (b & 0xff00u) * weight + 0x8000u) >> 8;
+    return (rb & 0xff00ffu) | (g & 0xff00u);
+}
+
 }  // namespace
 
 OwnedPixels Halve(const PixelsView& s) {
@@ -96,15 +104,13 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
                 continue;
             }
             const std::uint32_t wx = column.weight, wy = row.weight;
-            const std::uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
             if ((q[0] & q[1] & q[2] & q[3]) >> 24 == 0xff) {
-                // Opaque all round, as most of a picture is: the colours as they are.
-                std::uint32_t r = 0, g = 0, b = 0;
-                for (int k = 0; k < 4; ++k)
-                    r += w[k] * ((q[k] >> 16) & 0xff), g += w[k] * ((q[k] >> 8) & 0xff), b += w[k] * (q[k] & 0xff);
-                line[x] = 0xff000000u | ((r + 32768) >> 16) << 16 | ((g + 32768) >> 16) << 8 | ((b + 32768) >> 16);
+                // Opaque all round, as most of a picture is: the colours as they are, red and blue
+                // side by side in one word.
+                line[x] = 0xff000000u | Mix(Mix(q[0], q[1], wx), Mix(q[2], q[3], wx), wy);
                 continue;
             }
+            const std::uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
             float a = 0, r = 0, g = 0, b = 0;
             for (int k = 0; k < 4; ++k) {
                 const Weighted p = Weigh(q[k]);
