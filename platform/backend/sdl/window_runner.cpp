@@ -380,20 +380,10 @@ void WindowLoop::Present() {
 }
 
 bool WindowLoop::StepFrame(double seconds, bool draw) {
-    auto t0 = SDL_GetPerformanceCounter();
     if (!HandleEvents() || !Step(seconds)) return false;
     if (!draw) return true;
-    auto t1 = SDL_GetPerformanceCounter();
-    auto lists = BuildFrame(m_world);
-    auto t2 = SDL_GetPerformanceCounter();
-    m_drawn = &m_frame->RenderChanges(std::move(lists), GameRect(), m_software);
-    auto t3 = SDL_GetPerformanceCounter();
-    const size_t rects = m_drawn->rects.size(); const bool whole = m_drawn->whole; int area = 0; for (auto& r : m_drawn->rects) area += r.w*r.h;
-    SDL_RenderFlush(m_renderer.get());
-    auto t4 = SDL_GetPerformanceCounter();
+    Draw();
     Present();
-    auto t5 = SDL_GetPerformanceCounter();
-    if (getenv("FRAME_SPLIT")) fprintf(stderr, "SPLIT step %.2f build %.2f changes %.2f flush %.2f present %.2f rects %zu%s area %d\n", SecondsBetween(t0,t1)*1000, SecondsBetween(t1,t2)*1000, SecondsBetween(t2,t3)*1000, SecondsBetween(t3,t4)*1000, SecondsBetween(t4,t5)*1000, rects, whole?" whole":"", area);
     return true;
 }
 
