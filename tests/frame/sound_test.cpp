@@ -16,7 +16,7 @@
 namespace meadow {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kSoundFrame = 1.0 / 60;
 
 // Every path holds a two-second clip.
 class TwoSecondClips : public ClipLengthReader {
@@ -63,7 +63,7 @@ protected:
     }
     void Play(const char* scene) {
         world.LoadSceneNow(scene);
-        world.Step(kFrame);
+        world.Step(kSoundFrame);
     }
     Loop_BG_Sound_Manager& Music() { return *world.Find("Screen")->GetComponent<ScreenController>()->loop_BG_Sound_Manager; }
     std::vector<std::string> Heard() const {
@@ -102,7 +102,7 @@ TEST_F(SoundTest, MusicKeepsPlayingAcrossSceneLoads) {
     Music().PlayAudio();
     for (const char* scene : {"ModeScene", "ReadScene"}) {
         Play(scene);
-        for (int i = 0; i < 180; ++i) world.Step(kFrame);
+        for (int i = 0; i < 180; ++i) world.Step(kSoundFrame);
     }
     EXPECT_EQ(device->PlayingCount(), 1u);
     ASSERT_EQ(device->heard().size(), 1u);

@@ -28,7 +28,7 @@ namespace {
 
 constexpr double kCardFrame = 1.0 / 60;
 // The scene starts on the first frame, and deals the first question then.
-constexpr double kFirstDeal = kCardFrame;
+constexpr double kCardFirstDeal = kCardFrame;
 constexpr const char* kWordClipsFolder = "Sounds/onec/a_z words/";
 
 CardSceneScript& Cards(Driver& d) { return ControllerAt<CardSceneScript>(d, "CardMiniScene"); }
@@ -145,7 +145,7 @@ TEST(PictureCards, ThreeQuestionsDealThreeFourAndSixCardsInTheirColumns) {
 TEST(PictureCards, TheCardsAreShownCountedDownAndTurnedAtTheirTimes) {
     Driver d(LettersAt("CardMiniScene"));
     d.Frames(2);
-    EXPECT_NEAR(*FirstHeard(d, "Sounds/onec/slow_Find Correct object", 0), kFirstDeal + kCardFrame, kCardFrame / 2);
+    EXPECT_NEAR(*FirstHeard(d, "Sounds/onec/slow_Find Correct object", 0), kCardFirstDeal + kCardFrame, kCardFrame / 2);
     EXPECT_FALSE(d.IsActive("StarsWidget"));
     for (Sprite* star : Cards(d).arrStarts) EXPECT_FLOAT_EQ(star->fillAmount(), 1);
     for (Sprite* star : Cards(d).arrDoneStarts) EXPECT_FLOAT_EQ(star->fillAmount(), 0);
@@ -157,23 +157,23 @@ TEST(PictureCards, TheCardsAreShownCountedDownAndTurnedAtTheirTimes) {
             if (card->isOpen != open) return false;
         return true;
     };
-    CardsAt(d, kFirstDeal + 0.3);
+    CardsAt(d, kCardFirstDeal + 0.3);
     EXPECT_EQ(count(), "3");
-    CardsAt(d, kFirstDeal + 0.45);
+    CardsAt(d, kCardFirstDeal + 0.45);
     EXPECT_TRUE(allOpen(false));
-    CardsAt(d, kFirstDeal + 0.9);
+    CardsAt(d, kCardFirstDeal + 0.9);
     EXPECT_EQ(count(), "2");
-    CardsAt(d, kFirstDeal + 1.05);
+    CardsAt(d, kCardFirstDeal + 1.05);
     EXPECT_TRUE(allOpen(true));
-    CardsAt(d, kFirstDeal + 1.5);
+    CardsAt(d, kCardFirstDeal + 1.5);
     EXPECT_EQ(count(), "1");
-    CardsAt(d, kFirstDeal + 2.1);
+    CardsAt(d, kCardFirstDeal + 2.1);
     EXPECT_EQ(count(), "0");
-    CardsAt(d, kFirstDeal + 2.7);
+    CardsAt(d, kCardFirstDeal + 2.7);
     EXPECT_EQ(count(), "");
-    CardsAt(d, kFirstDeal + 3 - kCardFrame / 2);
+    CardsAt(d, kCardFirstDeal + 3 - kCardFrame / 2);
     EXPECT_FALSE(Cards(d).isTouchEnable);
-    CardsAt(d, kFirstDeal + 3 + 1.5 * kCardFrame);
+    CardsAt(d, kCardFirstDeal + 3 + 1.5 * kCardFrame);
     EXPECT_TRUE(Cards(d).isTouchEnable);
     // Once the countdown is over no card shows a number again, turning or turned.
     const auto noCardCounts = [&] {
@@ -181,13 +181,13 @@ TEST(PictureCards, TheCardsAreShownCountedDownAndTurnedAtTheirTimes) {
             if (!card->m_lbl_Count->text().empty()) return false;
         return true;
     };
-    CardsAt(d, kFirstDeal + 3.5);
+    CardsAt(d, kCardFirstDeal + 3.5);
     EXPECT_TRUE(noCardCounts());
-    CardsAt(d, kFirstDeal + 3.75);
+    CardsAt(d, kCardFirstDeal + 3.75);
     EXPECT_TRUE(allOpen(true));
-    CardsAt(d, kFirstDeal + 3.85);
+    CardsAt(d, kCardFirstDeal + 3.85);
     EXPECT_TRUE(allOpen(false));
-    CardsAt(d, kFirstDeal + 4.4);
+    CardsAt(d, kCardFirstDeal + 4.4);
     EXPECT_TRUE(noCardCounts());
     for (CardPrefabScript* card : SmallCards(d)) {
         EXPECT_FLOAT_EQ(card->m_Card->transform().localScale().x, -1);
@@ -197,9 +197,9 @@ TEST(PictureCards, TheCardsAreShownCountedDownAndTurnedAtTheirTimes) {
 
     // The big card turns at 5 and says its word half-way.
     EXPECT_FALSE(Cards(d).BigCard()->isOpen);
-    CardsAt(d, kFirstDeal + 6.1);
+    CardsAt(d, kCardFirstDeal + 6.1);
     const std::string word = kWordClipsFolder + Cards(d).BigCard()->strObjectname;
-    EXPECT_NEAR(*FirstHeard(d, word, 0), kFirstDeal + 5.5, kCardFrame);
+    EXPECT_NEAR(*FirstHeard(d, word, 0), kCardFirstDeal + 5.5, kCardFrame);
     EXPECT_TRUE(Cards(d).BigCard()->isOpen);
     EXPECT_FLOAT_EQ(*d.Alpha("BigCard/Card/Object"), 1);
 }
@@ -207,7 +207,7 @@ TEST(PictureCards, TheCardsAreShownCountedDownAndTurnedAtTheirTimes) {
 TEST(PictureCards, ARightCardIsCelebratedThenTheTableClearsAndTheNextQuestionComes) {
     Driver d(LettersAt("CardMiniScene"));
     UntilCardTaps(d);
-    CardsAt(d, kFirstDeal + 6.1);
+    CardsAt(d, kCardFirstDeal + 6.1);
     CardPrefabScript* right = RightCard(d);
     const double t = TapCard(d, right);
     d.Frames(1);
@@ -232,7 +232,7 @@ TEST(PictureCards, ARightCardIsCelebratedThenTheTableClearsAndTheNextQuestionCom
 
 TEST(PictureCards, TheRightCardTappedBeforeTheBigCardTurnsCountsAsRight) {
     Driver d(LettersAt("CardMiniScene"));
-    CardsAt(d, kFirstDeal + 4.5);
+    CardsAt(d, kCardFirstDeal + 4.5);
     ASSERT_FALSE(Cards(d).BigCard()->isOpen);
     const double t = TapCard(d, RightCard(d));
     CardsAt(d, t + 4.2 + 2 * kCardFrame);
@@ -255,7 +255,7 @@ TEST(PictureCards, AFaceUpCardOnlySaysItsWordAgain) {
     EXPECT_FALSE(d.Heard("Sounds/onec/CheerUp", 0));
 
     // A wrong card stays face up; tapped again it costs nothing more.
-    CardsAt(d, kFirstDeal + 6.1);
+    CardsAt(d, kCardFirstDeal + 6.1);
     CardPrefabScript* wrong = WrongCard(d);
     TapCard(d, wrong);
     d.Frames(1);
@@ -331,7 +331,7 @@ TEST(PictureCards, OfCardsTappedTogetherOnlyTheFirstIsJudged) {
         SCOPED_TRACE(c.what);
         Driver d(LettersAt("CardMiniScene"));
         UntilCardsFaceDown(d);
-        CardsAt(d, kFirstDeal + 6.1);
+        CardsAt(d, kCardFirstDeal + 6.1);
         CardPrefabScript* right = RightCard(d);
         std::vector<CardPrefabScript*> wrongs;
         for (CardPrefabScript* card : SmallCards(d))
@@ -354,7 +354,7 @@ TEST(PictureCards, OfCardsTappedTogetherOnlyTheFirstIsJudged) {
 
 TEST(PictureCards, ThePauseButtonHoldsTheCountdownTheTurnsAndTheBigCard) {
     Driver d(LettersAt("CardMiniScene"));
-    CardsAt(d, kFirstDeal + 0.9);
+    CardsAt(d, kCardFirstDeal + 0.9);
     double before = d.Now() + 1e-3;
     ASSERT_TRUE(d.Tap("PauseButton"));
     EXPECT_TRUE(d.Heard(kTapClip, before));
@@ -371,19 +371,19 @@ TEST(PictureCards, ThePauseButtonHoldsTheCountdownTheTurnsAndTheBigCard) {
 
     ASSERT_TRUE(d.Tap("ExitScreen/Card/ResumeButton"));
     EXPECT_FALSE(d.IsActive("ExitScreen"));
-    CardsAt(d, kFirstDeal + 1.25);
+    CardsAt(d, kCardFirstDeal + 1.25);
     EXPECT_EQ(d.Text("SmallCardTable/1000/Card/Object/Count"), "1");
     for (CardPrefabScript* card : SmallCards(d)) EXPECT_TRUE(card->isOpen);
-    CardsAt(d, kFirstDeal + 6.1);
-    EXPECT_NEAR(*FirstHeard(d, kWordClipsFolder + Cards(d).BigCard()->strObjectname, 0), kFirstDeal + 5.5, kCardFrame);
+    CardsAt(d, kCardFirstDeal + 6.1);
+    EXPECT_NEAR(*FirstHeard(d, kWordClipsFolder + Cards(d).BigCard()->strObjectname, 0), kCardFirstDeal + 5.5, kCardFrame);
 }
 
 TEST(PictureCards, TheBackKeyPausesOnceTapsAreOnAndHoldsTheBigCard) {
     Driver d(LettersAt("CardMiniScene"));
-    CardsAt(d, kFirstDeal + 2);
+    CardsAt(d, kCardFirstDeal + 2);
     d.Back();
     EXPECT_FALSE(d.IsActive("ExitScreen"));
-    CardsAt(d, kFirstDeal + 3.5);
+    CardsAt(d, kCardFirstDeal + 3.5);
     d.Back();
     ASSERT_TRUE(d.IsActive("ExitScreen"));
     const double paused = d.Now();
@@ -393,14 +393,14 @@ TEST(PictureCards, TheBackKeyPausesOnceTapsAreOnAndHoldsTheBigCard) {
     EXPECT_FALSE(d.Heard(kWordClipsFolder + Cards(d).BigCard()->strObjectname, 0));
     d.Back();
     EXPECT_FALSE(d.IsActive("ExitScreen"));
-    CardsAt(d, kFirstDeal + 6.1);
-    EXPECT_NEAR(*FirstHeard(d, kWordClipsFolder + Cards(d).BigCard()->strObjectname, 0), kFirstDeal + 5.5, kCardFrame);
+    CardsAt(d, kCardFirstDeal + 6.1);
+    EXPECT_NEAR(*FirstHeard(d, kWordClipsFolder + Cards(d).BigCard()->strObjectname, 0), kCardFirstDeal + 5.5, kCardFrame);
     EXPECT_TRUE(Cards(d).BigCard()->isOpen);
 }
 
 TEST(PictureCards, ExitFromThePauseScreenLeavesWithTimeRunning) {
     Driver d(LettersAt("CardMiniScene"));
-    CardsAt(d, kFirstDeal + 1);
+    CardsAt(d, kCardFirstDeal + 1);
     ASSERT_TRUE(d.Tap("PauseButton"));
     EXPECT_FLOAT_EQ(d.world().time().timeScale(), 0);
     ASSERT_TRUE(d.Tap("ExitScreen/Card/ExitButton"));
@@ -415,7 +415,7 @@ TEST(PictureCards, ExitFromThePauseScreenLeavesWithTimeRunning) {
 
 TEST(PictureCards, LeavingThePausedGameInAnyWayRestoresTime) {
     Driver d(LettersAt("CardMiniScene"));
-    CardsAt(d, kFirstDeal + 1);
+    CardsAt(d, kCardFirstDeal + 1);
     ASSERT_TRUE(d.Tap("PauseButton"));
     ASSERT_FLOAT_EQ(d.world().time().timeScale(), 0);
     d.world().LoadSceneNow("ModeScene");

@@ -74,7 +74,7 @@ Rect WorldRect(GameObject& object) {
     return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
 }
 
-bool RectsOverlap(Rect a, Rect b) {
+bool WriteRectsOverlap(Rect a, Rect b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
@@ -90,7 +90,7 @@ TEST_P(ScreenShapes, NothingCoversTheSheetFromFourByThreeToWide) {
     for (const char* part : {"BackButton", "CrayonsFree/RedCrayon", "CrayonsFree/YellowCrayon", "CrayonsFree/BlueCrayon",
                              "EraserButton", "LeftArrowButton", "RightArrowButton", "ReplayButton",
                              "StarsFree/Star_1/Star_1_Off", "StarsFree/Star_3/Star_3_Off"})
-        EXPECT_FALSE(RectsOverlap(WorldRect(*d.Find(part)), paper)) << part;
+        EXPECT_FALSE(WriteRectsOverlap(WorldRect(*d.Find(part)), paper)) << part;
     for (const auto& tile : scene.screen().arrBottoRow) {
         Vec3 lo, hi;
         tile->GetComponent<Collider>()->WorldBounds(lo, hi);

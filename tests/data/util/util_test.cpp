@@ -69,18 +69,18 @@ TEST_F(ShuffleTest, ShortListsAndArrays) {
     EXPECT_EQ(Util::Shuffle(array), shuffled);
 }
 
-struct Letter {
+struct SortedLetter {
     std::string name;
     int sequence;
 };
-using LetterRef = std::shared_ptr<Letter>;
+using SortedLetterRef = std::shared_ptr<SortedLetter>;
 
-std::vector<LetterRef> Letters() {
-    return {std::make_shared<Letter>(Letter{"c", 3}), std::make_shared<Letter>(Letter{"a", 1}),
-            std::make_shared<Letter>(Letter{"b", 2})};
+std::vector<SortedLetterRef> Letters() {
+    return {std::make_shared<SortedLetter>(SortedLetter{"c", 3}), std::make_shared<SortedLetter>(SortedLetter{"a", 1}),
+            std::make_shared<SortedLetter>(SortedLetter{"b", 2})};
 }
 
-std::string Names(const std::vector<LetterRef>& letters) {
+std::string Names(const std::vector<SortedLetterRef>& letters) {
     std::string names;
     for (const auto& letter : letters) names += letter->name;
     return names;
@@ -88,20 +88,20 @@ std::string Names(const std::vector<LetterRef>& letters) {
 
 TEST(UtilLists, FilterFirstAndCount) {
     const auto letters = Letters();
-    const auto late = [](const LetterRef& l) { return l->sequence >= 2; };
+    const auto late = [](const SortedLetterRef& l) { return l->sequence >= 2; };
     EXPECT_EQ(Names(Util::FilterList(letters, late)), "cb");
-    EXPECT_TRUE(Util::FilterList(static_cast<const std::vector<LetterRef>*>(nullptr), late).empty());
+    EXPECT_TRUE(Util::FilterList(static_cast<const std::vector<SortedLetterRef>*>(nullptr), late).empty());
     EXPECT_EQ(Util::FirstOrDefault(letters, late)->name, "c");
-    EXPECT_EQ(Util::FirstOrDefault(letters, [](const LetterRef& l) { return l->sequence > 9; }), nullptr);
+    EXPECT_EQ(Util::FirstOrDefault(letters, [](const SortedLetterRef& l) { return l->sequence > 9; }), nullptr);
     EXPECT_EQ(Util::Count(letters, late), 2);
 }
 
 TEST(UtilLists, ComparisonsByAField) {
     auto letters = Letters();
-    const auto bySequence = [](const LetterRef& l) { return l->sequence; };
-    std::sort(letters.begin(), letters.end(), Util::GetComparisonAscending<LetterRef>(bySequence));
+    const auto bySequence = [](const SortedLetterRef& l) { return l->sequence; };
+    std::sort(letters.begin(), letters.end(), Util::GetComparisonAscending<SortedLetterRef>(bySequence));
     EXPECT_EQ(Names(letters), "abc");
-    std::sort(letters.begin(), letters.end(), Util::GetComparisonDescending<LetterRef>(bySequence));
+    std::sort(letters.begin(), letters.end(), Util::GetComparisonDescending<SortedLetterRef>(bySequence));
     EXPECT_EQ(Names(letters), "cba");
 }
 

@@ -10,13 +10,13 @@ namespace meadow {
 namespace {
 
 // A wide letter sets the scale across; a narrow one sits in the middle of its box.
-LetterStrokes Set() {
+LetterStrokes BoxTestSet() {
     return testing_letters::Set(
         R"({"W": ["M -60 100 L 0 0 L 60 100"], "l": ["M 10 100 L 10 0"], "g": ["M 0 50 L 0 -45"]})");
 }
 
 TEST(LetterBox, FitsTheWholeWritingLineIntoTheBoxHeight) {
-    LetterStrokes set = Set();
+    LetterStrokes set = BoxTestSet();
     LetterBox box(set, 'l', {600, 600});
     // Height bound: 150 frame units plus 6 % margin above and below fill 600.
     float scale = 600 / (150 * 1.12f);
@@ -30,7 +30,7 @@ TEST(LetterBox, FitsTheWholeWritingLineIntoTheBoxHeight) {
 }
 
 TEST(LetterBox, NarrowBoxScalesByTheWidestLetterAndCentresTheLine) {
-    LetterStrokes set = Set();
+    LetterStrokes set = BoxTestSet();
     LetterBox box(set, 'W', {100, 400});
     float scale = 100 / (120 + 150 * 0.12f);
     EXPECT_NEAR(box.Scale(), scale, 1e-4);
@@ -44,7 +44,7 @@ TEST(LetterBox, NarrowBoxScalesByTheWidestLetterAndCentresTheLine) {
 }
 
 TEST(LetterBox, LettersInEqualBoxesShareBaselineAndScale) {
-    LetterStrokes set = Set();
+    LetterStrokes set = BoxTestSet();
     LetterBox tall(set, 'l', {200, 200}), descending(set, 'g', {200, 200});
     EXPECT_FLOAT_EQ(tall.Scale(), descending.Scale());
     EXPECT_FLOAT_EQ(tall.Strokes()[0].Back().y, descending.Place({0, 0}).y);
@@ -52,7 +52,7 @@ TEST(LetterBox, LettersInEqualBoxesShareBaselineAndScale) {
 }
 
 TEST(LetterBox, RefusesUnknownLettersAndEmptyBoxes) {
-    LetterStrokes set = Set();
+    LetterStrokes set = BoxTestSet();
     EXPECT_THROW(LetterBox(set, 'x', {100, 100}), std::out_of_range);
     EXPECT_THROW(LetterBox(set, 'l', {0, 100}), std::invalid_argument);
     EXPECT_THROW(LetterBox(set, 'l', {100, -1}), std::invalid_argument);

@@ -18,11 +18,11 @@ LetterStrokes CheckpointSet() {
         "i": ["M 0 50 L 0 0", "M 0 74"]})");
 }
 
-constexpr BoxSize kBox{600, 600};
+constexpr BoxSize kCheckpointsBox{600, 600};
 
 TEST(LetterCheckpoints, StraightStrokeGetsEvenPointsWithBothEnds) {
     LetterStrokes set = CheckpointSet();
-    LetterBox box(set, 'l', kBox);
+    LetterBox box(set, 'l', kCheckpointsBox);
     const Polyline& stem = box.Strokes()[0];
     std::vector<Checkpoint> points = LetterCheckpoints(box, stem.Length() / 4.5f);
     ASSERT_EQ(points.size(), 6u);  // five steps of length / 5
@@ -37,7 +37,7 @@ TEST(LetterCheckpoints, StraightStrokeGetsEvenPointsWithBothEnds) {
 
 TEST(LetterCheckpoints, ClosedStrokeDoesNotRepeatItsStart) {
     LetterStrokes set = CheckpointSet();
-    LetterBox box(set, 'o', kBox);
+    LetterBox box(set, 'o', kCheckpointsBox);
     float spacing = box.Strokes()[0].Length() / 12;
     std::vector<Checkpoint> points = LetterCheckpoints(box, spacing);
     EXPECT_EQ(points.size(), 12u);
@@ -46,7 +46,7 @@ TEST(LetterCheckpoints, ClosedStrokeDoesNotRepeatItsStart) {
 
 TEST(LetterCheckpoints, StrokesThatMeetShareTheCheckpointWhereTheyMeet) {
     LetterStrokes set = CheckpointSet();
-    LetterBox box(set, 'T', kBox);
+    LetterBox box(set, 'T', kCheckpointsBox);
     const Polyline& bar = box.Strokes()[0];
     // Four steps across the bar put a checkpoint at its middle, where the stem starts.
     std::vector<Checkpoint> points = LetterCheckpoints(box, bar.Length() / 4);
@@ -67,7 +67,7 @@ TEST(LetterCheckpoints, StrokesThatMeetShareTheCheckpointWhereTheyMeet) {
 
 TEST(LetterCheckpoints, PointOfAVIsACheckpoint) {
     LetterStrokes set = testing_letters::Set(R"({"V": ["M -38 100 L 0 0 L 38 100"]})");
-    LetterBox box(set, 'V', kBox);
+    LetterBox box(set, 'V', kCheckpointsBox);
     StrokePoint point = box.Place({0, 0});
     // A spacing that does not divide the whole stroke evenly would miss the point without its corner.
     std::vector<Checkpoint> points = LetterCheckpoints(box, box.Strokes()[0].Length() / 5);
@@ -78,7 +78,7 @@ TEST(LetterCheckpoints, PointOfAVIsACheckpoint) {
 
 TEST(LetterCheckpoints, DotGetsOneCheckpointAndNamesStayUnique) {
     LetterStrokes set = CheckpointSet();
-    LetterBox box(set, 'i', kBox);
+    LetterBox box(set, 'i', kCheckpointsBox);
     std::vector<Checkpoint> points = LetterCheckpoints(box, DefaultCheckpointSpacing(box));
     ASSERT_GE(points.size(), 2u);
     EXPECT_EQ(points.back().name, "i_s2_p01");
@@ -89,14 +89,14 @@ TEST(LetterCheckpoints, DotGetsOneCheckpointAndNamesStayUnique) {
 
 TEST(LetterCheckpoints, DefaultSpacingIsASixthOfTheCapHeight) {
     LetterStrokes set = CheckpointSet();
-    LetterBox box(set, 'l', kBox);
+    LetterBox box(set, 'l', kCheckpointsBox);
     EXPECT_FLOAT_EQ(DefaultCheckpointSpacing(box), box.CapHeight() / 6);
     EXPECT_EQ(LetterCheckpoints(box, DefaultCheckpointSpacing(box)).size(), 7u);
 }
 
 TEST(LetterCheckpoints, RefusesASpacingThatIsNotPositive) {
     LetterStrokes set = CheckpointSet();
-    LetterBox box(set, 'l', kBox);
+    LetterBox box(set, 'l', kCheckpointsBox);
     EXPECT_THROW(LetterCheckpoints(box, 0), std::invalid_argument);
     EXPECT_THROW(LetterCheckpoints(box, -3), std::invalid_argument);
 }

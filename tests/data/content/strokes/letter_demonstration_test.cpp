@@ -9,15 +9,15 @@
 namespace meadow {
 namespace {
 
-LetterStrokes Set() {
+LetterStrokes DemonstrationSet() {
     return testing_letters::Set(R"({"T": ["M -40 100 L 40 100", "M 0 100 L 0 0"], "c": ["A 0 25 22 25 45 270"]})");
 }
 
-constexpr BoxSize kBox{600, 600};
+constexpr BoxSize kDemonstrationBox{600, 600};
 
 TEST(LetterDemonstration, OneRowPerStrokeFromStartToEnd) {
-    LetterStrokes set = Set();
-    LetterBox box(set, 'T', kBox);
+    LetterStrokes set = DemonstrationSet();
+    LetterBox box(set, 'T', kDemonstrationBox);
     float spacing = DefaultDemoDotSpacing(box);
     std::vector<DemoRow> rows = LetterDemonstration(box, spacing);
     ASSERT_EQ(rows.size(), 2u);
@@ -35,21 +35,21 @@ TEST(LetterDemonstration, OneRowPerStrokeFromStartToEnd) {
 }
 
 TEST(LetterDemonstration, MarkerSitsBehindTheStartInsideTheBox) {
-    LetterStrokes set = Set();
-    LetterBox box(set, 'T', kBox);
+    LetterStrokes set = DemonstrationSet();
+    LetterBox box(set, 'T', kDemonstrationBox);
     float spacing = DefaultDemoDotSpacing(box);
     std::vector<DemoRow> rows = LetterDemonstration(box, spacing);
     // Behind the bar's start is to its left.
     EXPECT_NEAR(rows[0].marker.x, rows[0].dots.front().at.x - spacing, 1e-3);
     EXPECT_NEAR(rows[0].marker.y, rows[0].dots.front().at.y, 1e-3);
     // Behind the stem's start is above it, still inside the box.
-    EXPECT_LE(rows[1].marker.y, kBox.height);
+    EXPECT_LE(rows[1].marker.y, kDemonstrationBox.height);
     EXPECT_GT(rows[1].marker.y, rows[1].dots.front().at.y);
 }
 
 TEST(LetterDemonstration, CurvedStrokeDotsFollowTheTurn) {
-    LetterStrokes set = Set();
-    LetterBox box(set, 'c', kBox);
+    LetterStrokes set = DemonstrationSet();
+    LetterBox box(set, 'c', kDemonstrationBox);
     std::vector<DemoRow> rows = LetterDemonstration(box, DefaultDemoDotSpacing(box));
     ASSERT_EQ(rows.size(), 1u);
     const std::vector<DemoDot>& dots = rows[0].dots;
@@ -61,8 +61,8 @@ TEST(LetterDemonstration, CurvedStrokeDotsFollowTheTurn) {
 }
 
 TEST(LetterDemonstration, RefusesASpacingThatIsNotPositive) {
-    LetterStrokes set = Set();
-    LetterBox box(set, 'T', kBox);
+    LetterStrokes set = DemonstrationSet();
+    LetterBox box(set, 'T', kDemonstrationBox);
     EXPECT_THROW(LetterDemonstration(box, 0), std::invalid_argument);
 }
 
