@@ -123,14 +123,20 @@ PlaybackHandle SdlAudioDevice::Play(ClipHandle clip, float volume, bool loop) {
         channel = m_mix->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     }
     if (channel < 0) {
-        log::WarningOnce("audio channels", "every sound channel is busy; a sound was dropped");
+        // Every channel busy (a flurry of taps): the oldest sound that ends by itself gives way;
+        // a new sound matters more than the tail of an old one.
+        if (const int oldest = OldestEndingChannel(); oldest >= 0)
+            channel = m_mix->PlayChannelTimed(oldest, chunk, loop ? -1 : 0, -1);
+    }
+    if (channel < 0) {
+        log::WarningOnce("audio channels", "every sound channel is busy with a looping sound; a sound was dropped");
         return 0;
     }
     m_mix->Volume(channel, MixVolume(volume));
     Channel& slot = m_channels[static_cast<std::size_t>(channel)];
     m_channelOf.erase(slot.playback);
     const PlaybackHandle playback = m_nextPlayback++;
-    slot = {playback, clip};
+    slot = {playback, clip, loop};
     m_channelOf[playback] = channel;
     LetGoOverBudget();
     return playback;
@@ -154,6 +160,16 @@ std::size_t SdlAudioDevice::DecodedBytes() const {
     for (const Clip& clip : m_clips)
         if (clip.chunk) bytes += clip.chunk->alen;
     return bytes;
+}
+
+int SdlAudioDevice::OldestEndingChannel() const {
+    int oldest = -1;
+    for (std::size_t channel = 0; channel < m_channels.size(); ++channel) {
+        const Channel& c = m_channels[channel];
+        if (!c.loop && (oldest < 0 || c.playback < m_channels[static_cast<std::size_t>(oldest)].playback))
+            oldest = static_cast<int>(channel);
+    }
+    return oldest;
 }
 
 bool SdlAudioDevice::Sounding(ClipHandle clip) const {

@@ -60,6 +60,8 @@ private:
     // The channel `playback` still holds, or -1.
     int ChannelOf(PlaybackHandle playback) const;
     bool Sounding(ClipHandle clip) const;
+    // The channel of the sound started longest ago that ends by itself, or -1.
+    int OldestEndingChannel() const;
 
     AssetLookup::Finder m_resource;
     const MixerLibrary* m_mix = nullptr;
@@ -77,6 +79,7 @@ private:
     struct Channel {
         PlaybackHandle playback = 0;  // the playback last started there
         ClipHandle clip = 0;
+        bool loop = false;
     };
     std::vector<Channel> m_channels;  // per mixer channel
     std::map<PlaybackHandle, int> m_channelOf;

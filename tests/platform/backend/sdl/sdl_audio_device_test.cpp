@@ -98,5 +98,24 @@ TEST_F(SdlAudioDeviceTest, ASoundDecodedAgainUnderItsNameTakesThePlaceOfTheLastU
     EXPECT_NE(device.Play(whileSounding->handle, 1, false), 0u);
 }
 
+// More sounds at once than the mixer has channels (a child tapping fast, or a script running
+// ahead of the clock): the oldest that ends by itself gives way; a looping one never does.
+TEST_F(SdlAudioDeviceTest, WithEveryChannelBusyTheOldestEndingSoundGivesWayToTheNewOne) {
+    SdlAudioDevice device = Device(SdlAudioDevice::kDecodedBudget);
+    ASSERT_TRUE(device.ok());
+    const PlaybackHandle music = device.Play(device.LoadClip(Name(0))->handle, 1, true);
+    ASSERT_NE(music, 0u);
+    const ClipHandle tap = device.LoadClip(Name(1))->handle;
+    std::vector<PlaybackHandle> taps;
+    for (int i = 0; i < 100; ++i) {
+        taps.push_back(device.Play(tap, 1, false));
+        ASSERT_NE(taps.back(), 0u) << "tap " << i << " was dropped";
+        EXPECT_TRUE(device.IsPlaying(taps.back())) << "tap " << i;
+    }
+    EXPECT_TRUE(device.IsPlaying(music)) << "the looping sound gave way";
+    EXPECT_FALSE(device.IsPlaying(taps.front())) << "the first tap should have given way";
+    EXPECT_TRUE(device.IsPlaying(taps[90]));
+}
+
 }  // namespace
 }  // namespace meadow
