@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "tests/tour/captured_sound.h"
@@ -40,11 +41,14 @@ TEST_F(WindowSound, FirstLaunchPlaysMusicOnTheHomeUntilItsButtonIsTappedAndATapI
     ASSERT_TRUE(sound);
     const auto stretches = sound->Stretches();
     ASSERT_FALSE(stretches.empty()) << "nothing sounded" << Heard(*sound);
-    // Music from the first frame until the sound button at 2.5 s (whose tap joins it). The margin
-    // is wide: on a loaded machine the disk driver's file falls behind the clock by a few tenths.
-    EXPECT_GE(stretches[0].length(), 2.0) << "no music on the home" << Heard(*sound);
+    // Music from the first frame until the sound button at 2.5 s (whose tap joins it), then 2 s of
+    // quiet until the tap at 4.5 s. On a loaded machine SDL's disk driver writes its file behind
+    // the clock (a tenth slower, say), so the times are checked against the tap's.
     ASSERT_EQ(stretches.size(), 2u) << "music, then one tap alone" << Heard(*sound);
-    EXPECT_GE(stretches[1].start - stretches[0].end, 1.5) << "the music did not stop with its button" << Heard(*sound);
+    const double tapAt = stretches[1].start;
+    EXPECT_LE(stretches[0].start, 0.5) << "no music on the home" << Heard(*sound);
+    EXPECT_GE(stretches[0].length(), std::max(1.0, 0.45 * tapAt)) << "no music on the home" << Heard(*sound);
+    EXPECT_GE(tapAt - stretches[0].end, 0.3 * tapAt) << "the music did not stop with its button" << Heard(*sound);
     EXPECT_LE(stretches[1].length(), 0.5) << "a tap sounds briefly" << Heard(*sound);
 }
 
@@ -58,9 +62,9 @@ TEST_F(WindowSound, MusicSwitchedOffStaysOffAtTheNextLaunchUntilItsButtonIsTappe
     ASSERT_TRUE(sound);
     const auto stretches = sound->Stretches();
     ASSERT_EQ(stretches.size(), 1u) << "quiet, then the tap and music" << Heard(*sound);
-    // The button comes at 2 s; as above, the file may run a few tenths behind the clock.
-    EXPECT_GE(stretches[0].start, 1.5) << "music played with music off" << Heard(*sound);
-    EXPECT_GE(stretches[0].length(), 1.8) << "no music after its button" << Heard(*sound);
+    // The button at 2 s, then 2.5 s of music: checked against the end, as above.
+    EXPECT_GE(stretches[0].start, 0.3 * stretches[0].end) << "music played with music off" << Heard(*sound);
+    EXPECT_GE(stretches[0].length(), std::max(1.0, 0.4 * stretches[0].end)) << "no music after its button" << Heard(*sound);
 }
 
 }  // namespace
