@@ -117,6 +117,7 @@ void FrameRenderer::Preload(const std::vector<DrawList>& lists) {
 
 void FrameRenderer::Render(const std::vector<DrawList>& lists, const SDL_Rect& gameArea) {
     m_drawn = 0;
+    m_textures.NextFrame();
     m_damage.Forget();
     Preload(lists);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
@@ -137,6 +138,7 @@ const DrawnArea& FrameRenderer::RenderChanges(std::vector<DrawList> lists, const
     const std::vector<DrawList>& current = m_damage.lists();
     m_drawn = 0;
     m_drawnArea = {};
+    m_textures.NextFrame();
     // A new scene's first frame: its pictures decoded side by side.
     if (changes.everything) Preload(current);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
