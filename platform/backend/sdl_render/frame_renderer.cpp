@@ -118,6 +118,7 @@ void FrameRenderer::Preload(const std::vector<DrawList>& lists) {
 void FrameRenderer::Render(const std::vector<DrawList>& lists, const SDL_Rect& gameArea) {
     m_drawn = 0;
     m_textures.NextFrame();
+    m_text.NextFrame();
     m_damage.Forget();
     Preload(lists);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
@@ -139,6 +140,7 @@ const DrawnArea& FrameRenderer::RenderChanges(std::vector<DrawList> lists, const
     m_drawn = 0;
     m_drawnArea = {};
     m_textures.NextFrame();
+    m_text.NextFrame();
     // A new scene's first frame: its pictures decoded side by side.
     if (changes.everything) Preload(current);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
