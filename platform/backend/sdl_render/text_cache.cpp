@@ -13,6 +13,13 @@ void TextCache::Clear() {
     m_bytes = 0;
 }
 
+void TextCache::Shown(const std::string& text, int pixelSize, bool bold) {
+    if (auto it = m_index.find(Key{text, pixelSize, bold}); it != m_index.end()) {
+        m_entries.splice(m_entries.begin(), m_entries, it->second);
+        it->second->lastDrawn = m_frame;
+    }
+}
+
 SDL_Texture* TextCache::Get(const std::string& text, int pixelSize, bool bold) {
     Key key{text, pixelSize, bold};
     if (auto it = m_index.find(key); it != m_index.end()) {

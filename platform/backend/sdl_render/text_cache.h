@@ -1,8 +1,9 @@
 #pragma once
 // Rendered labels as textures, kept for the most recently drawn (text, size, bold) up to a bound
 // of entries and one of bytes: a label whose scale is animated renders at every size it passes,
-// large ones a megabyte each. A label drawn in this frame is never let go: a screen with more
-// text than the budget renders each of its labels once, not again for every part it redraws.
+// large ones a megabyte each. A label drawn in this frame, or still on the screen, is never let go:
+// a screen with more text than the budget renders each of its labels once, not again for every
+// part it redraws.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace meadow {
 
 class TextCache {
 public:
-    static constexpr std::size_t kDefaultBudget = 3u << 20;
+    static constexpr std::size_t kDefaultBudget = 2u << 20;
     TextCache(SDL_Renderer* renderer, TtfFonts& fonts, std::size_t capacity = 256,
               std::size_t budgetBytes = kDefaultBudget);
 
@@ -27,6 +28,8 @@ public:
 
     // White text to be tinted; nullptr for text that draws nothing.
     SDL_Texture* Get(const std::string& text, int pixelSize, bool bold);
+    // The label is on the screen in this frame, though perhaps not drawn again: it stays.
+    void Shown(const std::string& text, int pixelSize, bool bold);
     std::size_t size() const { return m_entries.size(); }
     std::size_t bytes() const { return m_bytes; }
     void Clear();

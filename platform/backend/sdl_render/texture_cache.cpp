@@ -185,6 +185,11 @@ SDL_Texture* TextureCache::Picture(DrawSource source, const std::string& name) {
     return cache.find(name)->second.texture.get();
 }
 
+void TextureCache::Shown(DrawSource source, const std::string& name) {
+    auto& cache = CacheOf(source);
+    if (auto it = cache.find(name); it != cache.end()) it->second.lastDrawn = m_frame;
+}
+
 void TextureCache::Preload(const std::vector<std::pair<DrawSource, const std::string*>>& pictures) {
     struct Wanted {
         DrawSource source;

@@ -5,8 +5,8 @@
 //
 // Pictures are kept within a budget of bytes: a scene that shows ever new pictures (the read
 // screen's words) would otherwise hold every one it has shown. Beyond it the least recently drawn
-// go when another is loaded, never one drawn in this frame; one let go is decoded again when next
-// drawn.
+// go when another is loaded, never one drawn in this frame nor one still on the screen (a
+// software renderer draws again only what changed); one let go is decoded again when next drawn.
 
 #include <cstdint>
 #include <filesystem>
@@ -25,7 +25,7 @@ namespace meadow {
 
 class TextureCache {
 public:
-    static constexpr std::size_t kDefaultBudget = 8u << 20;
+    static constexpr std::size_t kDefaultBudget = 6u << 20;
     TextureCache(SDL_Renderer* renderer, AssetLookup assets, std::size_t budgetBytes = kDefaultBudget);
 
     // A new frame begins: what the last drew may be let go from now on.
@@ -33,6 +33,8 @@ public:
 
     // For DrawSource::Sprite and DrawSource::Texture; nullptr when missing.
     SDL_Texture* Picture(DrawSource source, const std::string& name);
+    // The picture is on the screen in this frame, though perhaps not drawn again: it stays.
+    void Shown(DrawSource source, const std::string& name);
     // Loads those of these pictures not loaded yet, decoding them side by side (a new scene's
     // first frame has a dozen).
     void Preload(const std::vector<std::pair<DrawSource, const std::string*>>& pictures);

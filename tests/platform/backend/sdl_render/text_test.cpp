@@ -125,6 +125,20 @@ TEST_F(TextTest, KeepsOnlyTheMostRecentlyDrawnLabels) {
     EXPECT_EQ(cache.size(), 2u);
 }
 
+TEST_F(TextTest, KeepsALabelStillOnTheScreenThoughNotDrawnAgain) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    TextCache cache(renderer.get(), fonts, 2);
+    SDL_Texture* title = cache.Get("Title", 30, true);
+    for (const char* count : {"1", "2", "3"}) {
+        cache.NextFrame();
+        cache.Shown("Title", 30, true);
+        ASSERT_NE(cache.Get(count, 20, false), nullptr);
+    }
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.Get("Title", 30, true), title);
+}
+
 TEST_F(TextTest, KeepsLabelsWithinItsBytesAndNeverDropsTheOneJustMade) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
     RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));

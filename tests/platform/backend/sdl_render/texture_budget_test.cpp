@@ -100,6 +100,20 @@ TEST_F(TextureBudgetTest, NeverLetsGoOfAPictureDrawnInThisFrame) {
     EXPECT_EQ(cache.bytes(), 2 * kPictureBytes);
 }
 
+TEST_F(TextureBudgetTest, KeepsAPictureStillOnTheScreenThoughNotDrawnAgain) {
+    TextureCache cache = Cache();
+    SDL_Texture* a = Draw(cache, "a");
+    for (const char* name : {"b", "c", "d"}) {
+        cache.NextFrame();
+        cache.Shown(DrawSource::Sprite, "a");  // a still backdrop, nothing over it changed
+        ASSERT_NE(Draw(cache, name), nullptr);
+    }
+    EXPECT_EQ(cache.bytes(), 2 * kPictureBytes);
+    EXPECT_EQ(Draw(cache, "a"), a);
+    cache.Shown(DrawSource::Sprite, "b");  // one let go is not loaded by being shown
+    EXPECT_EQ(cache.pictures(), 2u);
+}
+
 TEST_F(TextureBudgetTest, AMissingPictureStaysMissingAndCostsNothing) {
     TextureCache cache = Cache();
     EXPECT_EQ(Draw(cache, "nowhere"), nullptr);
