@@ -115,9 +115,22 @@ void FrameRenderer::Preload(const std::vector<DrawList>& lists) {
     m_textures.Preload(pictures);
 }
 
+void FrameRenderer::KeepShown(const std::vector<DrawList>& lists) {
+    for (const DrawList& list : lists)
+        for (const DrawCommand& command : DrawsOf(list)) {
+            if (command.source == DrawSource::Sprite || command.source == DrawSource::Texture)
+                m_textures.Shown(command.source, command.name);
+            else if (command.source == DrawSource::Text)
+                m_text.Shown(command.name, command.textStyle.pixelSize, command.textStyle.bold);
+        }
+}
+
 void FrameRenderer::Render(const std::vector<DrawList>& lists, const SDL_Rect& gameArea) {
     m_drawn = 0;
+    m_textures.NextFrame();
+    m_text.NextFrame();
     m_damage.Forget();
+    KeepShown(lists);
     Preload(lists);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     for (const DrawList& list : lists)
@@ -137,6 +150,9 @@ const DrawnArea& FrameRenderer::RenderChanges(std::vector<DrawList> lists, const
     const std::vector<DrawList>& current = m_damage.lists();
     m_drawn = 0;
     m_drawnArea = {};
+    m_textures.NextFrame();
+    m_text.NextFrame();
+    KeepShown(current);
     // A new scene's first frame: its pictures decoded side by side.
     if (changes.everything) Preload(current);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);

@@ -62,6 +62,8 @@ public:
     std::size_t drawnLastFrame() const { return m_drawn; }
 
 private:
+    // The pictures and labels the lists show stay in their caches this frame, drawn again or not.
+    void KeepShown(const std::vector<DrawList>& lists);
     // Every picture the lists draw that is not loaded yet, decoded side by side.
     void Preload(const std::vector<DrawList>& lists);
     void RenderTarget(const DrawList& list);

@@ -13,10 +13,18 @@ void TextCache::Clear() {
     m_bytes = 0;
 }
 
+void TextCache::Shown(const std::string& text, int pixelSize, bool bold) {
+    if (auto it = m_index.find(Key{text, pixelSize, bold}); it != m_index.end()) {
+        m_entries.splice(m_entries.begin(), m_entries, it->second);
+        it->second->lastDrawn = m_frame;
+    }
+}
+
 SDL_Texture* TextCache::Get(const std::string& text, int pixelSize, bool bold) {
     Key key{text, pixelSize, bold};
     if (auto it = m_index.find(key); it != m_index.end()) {
         m_entries.splice(m_entries.begin(), m_entries, it->second);
+        it->second->lastDrawn = m_frame;
         return it->second->texture.get();
     }
     TexturePtr texture;
@@ -26,11 +34,11 @@ SDL_Texture* TextCache::Get(const std::string& text, int pixelSize, bool bold) {
         if (texture) PrepareTexture(texture.get());
         if (texture) bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     }
-    m_entries.push_front({key, std::move(texture), bytes});
+    m_entries.push_front({key, std::move(texture), bytes, m_frame});
     m_index.emplace(std::move(key), m_entries.begin());
     m_bytes += bytes;
-    // The least recently drawn go, never the one just made.
-    while (m_entries.size() > 1 && (m_entries.size() > m_capacity || m_bytes > m_budget)) {
+    // The least recently drawn go, never one drawn in this frame (the one just made among them).
+    while (m_entries.back().lastDrawn < m_frame && (m_entries.size() > m_capacity || m_bytes > m_budget)) {
         m_bytes -= m_entries.back().bytes;
         m_index.erase(m_entries.back().key);
         m_entries.pop_back();

@@ -1,9 +1,12 @@
 #pragma once
 // Rendered labels as textures, kept for the most recently drawn (text, size, bold) up to a bound
 // of entries and one of bytes: a label whose scale is animated renders at every size it passes,
-// large ones a megabyte each.
+// large ones a megabyte each. A label drawn in this frame, or still on the screen, is never let go:
+// a screen with more text than the budget renders each of its labels once, not again for every
+// part it redraws.
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -16,10 +19,17 @@ namespace meadow {
 
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, TtfFonts& fonts, std::size_t capacity = 256, std::size_t budgetBytes = 4u << 20);
+    static constexpr std::size_t kDefaultBudget = 2u << 20;
+    TextCache(SDL_Renderer* renderer, TtfFonts& fonts, std::size_t capacity = 256,
+              std::size_t budgetBytes = kDefaultBudget);
+
+    // A new frame begins: what the last drew may be let go from now on.
+    void NextFrame() { ++m_frame; }
 
     // White text to be tinted; nullptr for text that draws nothing.
     SDL_Texture* Get(const std::string& text, int pixelSize, bool bold);
+    // The label is on the screen in this frame, though perhaps not drawn again: it stays.
+    void Shown(const std::string& text, int pixelSize, bool bold);
     std::size_t size() const { return m_entries.size(); }
     std::size_t bytes() const { return m_bytes; }
     void Clear();
@@ -30,6 +40,7 @@ private:
         Key key;
         TexturePtr texture;
         std::size_t bytes = 0;
+        std::uint64_t lastDrawn = 0;
     };
 
     SDL_Renderer* m_renderer;
@@ -37,6 +48,7 @@ private:
     std::size_t m_capacity;
     std::size_t m_budget;
     std::size_t m_bytes = 0;
+    std::uint64_t m_frame = 1;
     std::list<Entry> m_entries;  // most recently used first
     std::map<Key, std::list<Entry>::iterator> m_index;
 };

@@ -118,10 +118,10 @@ void MarkOpaque(SDL_Texture* texture) { SDL_SetTextureUserData(texture, &kOpaque
 
 bool IsOpaque(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) == &kOpaque; }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, AssetLookup assets)
-    : m_renderer(renderer), m_assets(std::move(assets)) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, AssetLookup assets, std::size_t budgetBytes)
+    : m_renderer(renderer), m_assets(std::move(assets)), m_budget(budgetBytes) {}
 
-std::map<std::string, TexturePtr, std::less<>>& TextureCache::CacheOf(DrawSource source) {
+TextureCache::Pictures& TextureCache::CacheOf(DrawSource source) {
     return source == DrawSource::Sprite ? m_sprites : m_textures;
 }
 
@@ -136,12 +136,41 @@ void TextureCache::Keep(DrawSource source, const std::string& name, TexturePtr t
         const std::string kind = source == DrawSource::Sprite ? "sprite" : "texture";
         log::WarningOnce(kind + ":" + name, "cannot load the " + kind + " " + name + " (not a PNG?)");
     }
-    CacheOf(source).emplace(name, std::move(texture));
+    std::size_t bytes = 0;
+    if (texture) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+        bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    }
+    m_bytes += bytes;
+    CacheOf(source).insert_or_assign(name, Kept{std::move(texture), bytes, m_frame});
+}
+
+void TextureCache::KeepWithinBudget() {
+    if (m_bytes <= m_budget) return;
+    struct Old {
+        std::uint64_t lastDrawn;
+        Pictures* cache;
+        Pictures::iterator at;
+    };
+    std::vector<Old> old;
+    for (Pictures* cache : {&m_sprites, &m_textures})
+        for (auto it = cache->begin(); it != cache->end(); ++it)
+            if (it->second.texture && it->second.lastDrawn < m_frame) old.push_back({it->second.lastDrawn, cache, it});
+    std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.lastDrawn < b.lastDrawn; });
+    for (const Old& o : old) {
+        if (m_bytes <= m_budget) break;
+        m_bytes -= o.at->second.bytes;
+        o.cache->erase(o.at);
+    }
 }
 
 SDL_Texture* TextureCache::Picture(DrawSource source, const std::string& name) {
     auto& cache = CacheOf(source);
-    if (auto it = cache.find(name); it != cache.end()) return it->second.get();
+    if (auto it = cache.find(name); it != cache.end()) {
+        it->second.lastDrawn = m_frame;
+        return it->second.texture.get();
+    }
     const auto file = FileOf(source, name);
     TexturePtr texture;
     if (file) {
@@ -152,7 +181,13 @@ SDL_Texture* TextureCache::Picture(DrawSource source, const std::string& name) {
         }
     }
     Keep(source, name, std::move(texture), file.has_value());
-    return cache.find(name)->second.get();
+    KeepWithinBudget();
+    return cache.find(name)->second.texture.get();
+}
+
+void TextureCache::Shown(DrawSource source, const std::string& name) {
+    auto& cache = CacheOf(source);
+    if (auto it = cache.find(name); it != cache.end()) it->second.lastDrawn = m_frame;
 }
 
 void TextureCache::Preload(const std::vector<std::pair<DrawSource, const std::string*>>& pictures) {
@@ -168,8 +203,12 @@ void TextureCache::Preload(const std::vector<std::pair<DrawSource, const std::st
         // Named apart: clang 14 lets no lambda capture a structured binding.
         const DrawSource source = picture.first;
         const std::string* name = picture.second;
-        if (CacheOf(source).count(*name) ||
-            std::any_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return w.source == source && *w.name == *name; }))
+        auto& cache = CacheOf(source);
+        if (auto it = cache.find(*name); it != cache.end()) {
+            it->second.lastDrawn = m_frame;
+            continue;
+        }
+        if (std::any_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return w.source == source && *w.name == *name; }))
             continue;
         const auto file = FileOf(source, *name);
         wanted.push_back({source, name, file.has_value()});
@@ -183,6 +222,7 @@ void TextureCache::Preload(const std::vector<std::pair<DrawSource, const std::st
     std::vector<TexturePtr> textures(wanted.size());
     for (std::size_t i = 0; i < pending.size(); ++i) textures[pendingOf[i]] = pending[i]->Finish();
     for (std::size_t i = 0; i < wanted.size(); ++i) Keep(wanted[i].source, *wanted[i].name, std::move(textures[i]), wanted[i].found);
+    KeepWithinBudget();
 }
 
 SDL_Texture* TextureCache::Target(const std::string& name, Vec2 size) {
@@ -211,6 +251,7 @@ std::uint64_t TextureCache::TargetVersion(const std::string& name) const {
 void TextureCache::ReleasePictures() {
     m_sprites.clear();
     m_textures.clear();
+    m_bytes = 0;
 }
 
 SDL_Texture* TextureCache::ExistingTarget(const std::string& name) {

@@ -2,6 +2,11 @@
 // Textures of one SDL renderer: sprites by name, textures by resource path, and the named render
 // targets that cameras draw into. A missing picture stays missing: the lookup reports a missing
 // file, this cache a file it cannot load, each once.
+//
+// Pictures are kept within a budget of bytes: a scene that shows ever new pictures (the read
+// screen's words) would otherwise hold every one it has shown. Beyond it the least recently drawn
+// go when another is loaded, never one drawn in this frame nor one still on the screen (a
+// software renderer draws again only what changed); one let go is decoded again when next drawn.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,10 +25,16 @@ namespace meadow {
 
 class TextureCache {
 public:
-    TextureCache(SDL_Renderer* renderer, AssetLookup assets);
+    static constexpr std::size_t kDefaultBudget = 6u << 20;
+    TextureCache(SDL_Renderer* renderer, AssetLookup assets, std::size_t budgetBytes = kDefaultBudget);
+
+    // A new frame begins: what the last drew may be let go from now on.
+    void NextFrame() { ++m_frame; }
 
     // For DrawSource::Sprite and DrawSource::Texture; nullptr when missing.
     SDL_Texture* Picture(DrawSource source, const std::string& name);
+    // The picture is on the screen in this frame, though perhaps not drawn again: it stays.
+    void Shown(DrawSource source, const std::string& name);
     // Loads those of these pictures not loaded yet, decoding them side by side (a new scene's
     // first frame has a dozen).
     void Preload(const std::vector<std::pair<DrawSource, const std::string*>>& pictures);
@@ -36,12 +47,25 @@ public:
     SDL_Texture* ExistingTarget(const std::string& name);
     // Lets go of every picture (not the render targets): they load again when next drawn.
     void ReleasePictures();
+    // The bytes of the pictures kept, and how many are (the missing ones too).
+    std::size_t bytes() const { return m_bytes; }
+    std::size_t pictures() const { return m_sprites.size() + m_textures.size(); }
 
 private:
-    std::map<std::string, TexturePtr, std::less<>>& CacheOf(DrawSource source);
+    struct Kept {
+        TexturePtr texture;  // null when missing
+        std::size_t bytes = 0;
+        std::uint64_t lastDrawn = 0;
+    };
+    using Pictures = std::map<std::string, Kept, std::less<>>;
+
+    Pictures& CacheOf(DrawSource source);
     std::optional<std::filesystem::path> FileOf(DrawSource source, const std::string& name) const;
     // Caches what was loaded; a picture whose file is there but does not load is logged once.
     void Keep(DrawSource source, const std::string& name, TexturePtr texture, bool found);
+    // Lets go of the least recently drawn pictures, none drawn in this frame, until those kept
+    // are within the budget.
+    void KeepWithinBudget();
 
     struct Sized {
         TexturePtr texture;
@@ -51,8 +75,11 @@ private:
 
     SDL_Renderer* m_renderer;
     AssetLookup m_assets;
-    std::map<std::string, TexturePtr, std::less<>> m_sprites;   // by sprite name; null when missing
-    std::map<std::string, TexturePtr, std::less<>> m_textures;  // by resource path; null when missing
+    std::size_t m_budget;
+    std::size_t m_bytes = 0;
+    std::uint64_t m_frame = 1;
+    Pictures m_sprites;   // by sprite name
+    Pictures m_textures;  // by resource path
     std::map<std::string, Sized, std::less<>> m_targets;
 };
 

@@ -108,12 +108,35 @@ TEST_F(TextTest, KeepsOnlyTheMostRecentlyDrawnLabels) {
     TextCache cache(renderer.get(), fonts, 2);
     SDL_Texture* first = cache.Get("one", 20, false);
     ASSERT_NE(first, nullptr);
+    cache.NextFrame();
     cache.Get("two", 20, false);
+    cache.NextFrame();
     EXPECT_EQ(cache.Get("one", 20, false), first);  // now the most recent
+    cache.NextFrame();
     cache.Get("three", 20, false);                  // pushes out "two"
     EXPECT_EQ(cache.size(), 2u);
     EXPECT_EQ(cache.Get("one", 20, false), first);
     EXPECT_NE(cache.Get("one", 21, false), first);  // another size is another label
+    // Labels drawn in one frame all stay, beyond the bound, until a later frame draws others.
+    EXPECT_EQ(cache.size(), 3u);
+    EXPECT_EQ(cache.Get("three", 20, false), cache.Get("three", 20, false));
+    cache.NextFrame();
+    cache.Get("four", 20, false);
+    EXPECT_EQ(cache.size(), 2u);
+}
+
+TEST_F(TextTest, KeepsALabelStillOnTheScreenThoughNotDrawnAgain) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    TextCache cache(renderer.get(), fonts, 2);
+    SDL_Texture* title = cache.Get("Title", 30, true);
+    for (const char* count : {"1", "2", "3"}) {
+        cache.NextFrame();
+        cache.Shown("Title", 30, true);
+        ASSERT_NE(cache.Get(count, 20, false), nullptr);
+    }
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.Get("Title", 30, true), title);
 }
 
 TEST_F(TextTest, KeepsLabelsWithinItsBytesAndNeverDropsTheOneJustMade) {
@@ -124,11 +147,13 @@ TEST_F(TextTest, KeepsLabelsWithinItsBytesAndNeverDropsTheOneJustMade) {
     constexpr std::size_t kBudget = 600u << 10;
     TextCache cache(renderer.get(), fonts, 256, kBudget);
     for (int size = 40; size <= 400; size += 12) {
+        cache.NextFrame();
         ASSERT_NE(cache.Get("3", size, false), nullptr);
         EXPECT_LE(cache.bytes(), std::max(kBudget, static_cast<std::size_t>(size) * size * 4));
     }
     EXPECT_LT(cache.size(), 31u);
     // One label larger than the whole budget is still drawn, and kept until the next.
+    cache.NextFrame();
     SDL_Texture* huge = cache.Get("Go", 700, true);
     ASSERT_NE(huge, nullptr);
     EXPECT_EQ(cache.size(), 1u);
