@@ -283,8 +283,10 @@ SDL_Texture* ScaledPictures::Stretched(const PictureKey& picture, SDL_Texture* t
 SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* texture, const Vec2 (&corners)[4],
                                     const Vec2 (&uvs)[4], SDL_Rect& at, SDL_Rect& from) {
     if (!picture.name) return nullptr;
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
+    Vec2 snapped[4] = {corners[0], corners[1], corners[2], corners[3]};
+    SnapSmallTurn(snapped);
+    float x0 = snapped[0].x, x1 = x0, y0 = snapped[0].y, y1 = y0;
+    for (const Vec2& c : snapped) {
         x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
         y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
     }
@@ -297,7 +299,7 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
     Key key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
             {at.w, at.h}};
     for (int i = 0; i < 4; ++i) {
-        local[i] = {corners[i].x - static_cast<float>(at.x), corners[i].y - static_cast<float>(at.y)};
+        local[i] = {snapped[i].x - static_cast<float>(at.x), snapped[i].y - static_cast<float>(at.y)};
         key.shape.push_back(static_cast<int>(std::lround(local[i].x * kCornerSteps)));
         key.shape.push_back(static_cast<int>(std::lround(local[i].y * kCornerSteps)));
         key.shape.push_back(static_cast<int>(std::lround(uvs[i].x * kUvSteps)));

@@ -53,7 +53,7 @@ public:
     // with these `uvs`, as the picture of its bounding box, which `at` is set to, and `from` to
     // where it is in the texture returned (a scratch texture, as for StretchedWhole, for a shape
     // not asked for in an earlier frame); nullptr when it cannot be made (a render target, which
-    // cannot be read).
+    // cannot be read). A small quad is snapped first (SnapSmallTurn), so a particle's turns repeat.
     SDL_Texture* Turned(const PictureKey& key, SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
                         SDL_Rect& at, SDL_Rect& from);
     // Lets go of the least recently drawn beyond the budget, which scratch textures count in.

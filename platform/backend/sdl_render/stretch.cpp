@@ -35,14 +35,6 @@ std::vector<Tap> Taps(int sourceSize, int size, int from, int count) {
     return taps;
 }
 
-// `a` and `b` mixed, `weight` 256ths of `b`: red, green and blue, rounded.
-inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
-    const std::uint32_t keep = 256 - weight;
-    const std::uint32_t rb = ((a & 0xff00ffu) * keep + (b & 0xff00ffu) * weight + 0x800080u) >> 8;
-    const std::uint32_t g = ((a & 0xff00u) * keep + (b & 0xff00u) * weight + 0x8000u) >> 8;
-    return (rb & 0xff00ffu) | (g & 0xff00u);
-}
-
 }  // namespace
 
 OwnedPixels Halve(const PixelsView& s) {
@@ -80,7 +72,8 @@ OwnedPixels Halve(const PixelsView& s) {
 }
 
 void Stretch(const PixelsView& source, int width, int height, const Window& part, std::uint32_t* out, int outPitch) {
-    if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0) return;
+    if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0 || part.width <= 0 || part.height <= 0)
+        return;
     // Halved while more than twice the size, so every source pixel counts.
     PixelsView s = source;
     OwnedPixels halved;
@@ -90,45 +83,70 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
     }
     const std::vector<Tap> columns = Taps(s.width, width, part.x, part.width);
     const std::vector<Tap> rows = Taps(s.height, height, part.y, part.height);
+    // Row at a time: a source row alpha-weighted once, then blended across into the columns of
+    // the window (kept for the next output row, which mostly samples the same two rows), then the
+    // two blended rows blended down. Integers all the way, in loops the compiler vectorises.
+    const auto sourceColumns = static_cast<std::size_t>(s.width), outColumns = static_cast<std::size_t>(part.width);
+    // Only the columns the window samples (a close-up shows a small part of a big picture).
+    const auto firstColumn = static_cast<std::size_t>(columns.front().first);
+    const auto lastColumn = static_cast<std::size_t>(columns.back().second);
+    std::vector<std::uint32_t> weighed(4 * sourceColumns);  // a, r*a, g*a, b*a of a source row
+    std::vector<std::uint32_t> across[2] = {std::vector<std::uint32_t>(4 * outColumns),
+                                            std::vector<std::uint32_t>(4 * outColumns)};
+    int held[2] = {-1, -1};  // which source row each of `across` holds
+    auto blendAcross = [&](int sourceRow, std::vector<std::uint32_t>& into) {
+        const std::uint32_t* from = s.pixels + static_cast<std::size_t>(sourceRow) * s.pitch;
+        for (std::size_t x = firstColumn; x <= lastColumn; ++x) {
+            const std::uint32_t p = from[x], a = p >> 24;
+            weighed[4 * x] = a;
+            weighed[4 * x + 1] = ((p >> 16) & 0xff) * a;
+            weighed[4 * x + 2] = ((p >> 8) & 0xff) * a;
+            weighed[4 * x + 3] = (p & 0xff) * a;
+        }
+        for (std::size_t x = 0; x < outColumns; ++x) {
+            const Tap& column = columns[x];
+            const std::uint32_t* first = &weighed[4 * static_cast<std::size_t>(column.first)];
+            const std::uint32_t* second = &weighed[4 * static_cast<std::size_t>(column.second)];
+            const std::uint32_t keep = 256 - column.weight;
+            for (std::size_t k = 0; k < 4; ++k) into[4 * x + k] = first[k] * keep + second[k] * column.weight;
+        }
+    };
+    // The blended row of this source row: held, or made in the slot not holding `keepRow`.
+    auto rowFor = [&](int sourceRow, int keepRow) -> const std::uint32_t* {
+        for (std::size_t slot = 0; slot < 2; ++slot)
+            if (held[slot] == sourceRow) return across[slot].data();
+        const std::size_t slot = held[0] == keepRow ? 1 : 0;
+        blendAcross(sourceRow, across[slot]);
+        held[slot] = sourceRow;
+        return across[slot].data();
+    };
     for (int y = 0; y < part.height; ++y) {
         const Tap& row = rows[static_cast<std::size_t>(y)];
-        const std::uint32_t* top = s.pixels + static_cast<std::size_t>(row.first) * s.pitch;
-        const std::uint32_t* bottom = s.pixels + static_cast<std::size_t>(row.second) * s.pitch;
+        const std::uint32_t* top = rowFor(row.first, row.second);
+        const std::uint32_t* bottom = rowFor(row.second, row.first);
+        const std::uint32_t wy = row.weight, keep = 256 - wy;
         std::uint32_t* line = out + static_cast<std::size_t>(y) * outPitch;
-        for (int x = 0; x < part.width; ++x) {
-            const Tap& column = columns[static_cast<std::size_t>(x)];
-            const std::uint32_t q[4] = {top[column.first], top[column.second], bottom[column.first],
-                                        bottom[column.second]};
-            if (((q[0] | q[1] | q[2] | q[3]) >> 24) == 0) {
-                line[x] = 0;
-                continue;
-            }
-            const std::uint32_t wx = column.weight, wy = row.weight;
-            if ((q[0] & q[1] & q[2] & q[3]) >> 24 == 0xff) {
-                // Opaque all round, as most of a picture is: the colours as they are, red and blue
-                // side by side in one word.
-                line[x] = 0xff000000u | Mix(Mix(q[0], q[1], wx), Mix(q[2], q[3], wx), wy);
-                continue;
-            }
-            const std::uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
-            float a = 0, r = 0, g = 0, b = 0;
-            for (int k = 0; k < 4; ++k) {
-                const Weighted p = Weigh(q[k]);
-                const auto weight = static_cast<float>(w[k]);
-                a += weight * static_cast<float>(p.a), r += weight * static_cast<float>(p.r);
-                g += weight * static_cast<float>(p.g), b += weight * static_cast<float>(p.b);
-            }
+        for (std::size_t x = 0; x < outColumns; ++x) {
+            // Alpha times 65536; colour times alpha times 65536 (below 2^32: 255 * 255 * 65536).
+            const std::uint32_t a = top[4 * x] * keep + bottom[4 * x] * wy;
             if (a < 32768) {  // under half a step of alpha: nothing
                 line[x] = 0;
                 continue;
             }
-            // a is alpha times 65536; r, g, b colour times alpha times 65536.
-            const float unweigh = 1 / a;
-            auto channel = [unweigh](float c) {
-                return static_cast<std::uint32_t>(std::min(255.0f, c * unweigh + 0.5f));
+            const std::uint32_t r = top[4 * x + 1] * keep + bottom[4 * x + 1] * wy;
+            const std::uint32_t g = top[4 * x + 2] * keep + bottom[4 * x + 2] * wy;
+            const std::uint32_t b = top[4 * x + 3] * keep + bottom[4 * x + 3] * wy;
+            if (a == 255u * 65536u) {
+                // Opaque all round, as most of a picture is: the colours are the sums over 255.
+                line[x] = 0xff000000u | ((r / 255 + 32768) >> 16) << 16 | ((g / 255 + 32768) >> 16) << 8 |
+                          ((b / 255 + 32768) >> 16);
+                continue;
+            }
+            const float unweigh = 1 / static_cast<float>(a);
+            auto channel = [unweigh](std::uint32_t c) {
+                return static_cast<std::uint32_t>(std::min(255.0f, static_cast<float>(c) * unweigh + 0.5f));
             };
-            const auto alpha = static_cast<std::uint32_t>(a / 65536 + 0.5f);
-            line[x] = alpha << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
+            line[x] = ((a + 32768) >> 16) << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
         }
     }
 }

@@ -94,4 +94,29 @@ void Turn(const PixelsView& source, const Vec2 (&corners)[4], const Vec2 (&uvs)[
     }
 }
 
+bool SnapSmallTurn(Vec2 (&corners)[4]) {
+    const Vec2 across = corners[2] - corners[1], down = corners[0] - corners[1];
+    const float width = across.Length(), height = down.Length();
+    if (width < 0.5f || height < 0.5f || width > kMostSnappedSide || height > kMostSnappedSide) return false;
+    // A rectangle: the sides at right angles, the fourth corner where they meet.
+    const float cross = across.x * down.y - across.y * down.x;
+    const Vec2 fourth = corners[3] - (corners[0] + across);
+    if (std::abs(across.x * down.x + across.y * down.y) > 0.01f * width * height || fourth.Length() > 0.01f)
+        return false;
+    constexpr float kPi = 3.14159265358979f;
+    const float step = kSnapDegrees * kPi / 180;
+    const float angle = std::round(std::atan2(across.y, across.x) / step) * step;
+    const Vec2 along{std::cos(angle), std::sin(angle)};
+    // Down is along turned a quarter round, one way or the other (a mirrored quad).
+    const Vec2 side = cross > 0 ? Vec2{-along.y, along.x} : Vec2{along.y, -along.x};
+    const float w = std::max(1.0f, std::round(width)), h = std::max(1.0f, std::round(height));
+    const Vec2 middle = (corners[0] + corners[2]) * 0.5f;
+    const Vec2 centre{std::round(middle.x), std::round(middle.y)};
+    corners[1] = centre - along * (w / 2) - side * (h / 2);
+    corners[2] = corners[1] + along * w;
+    corners[0] = corners[1] + side * h;
+    corners[3] = corners[0] + along * w;
+    return true;
+}
+
 }  // namespace meadow

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/backend/sdl_render/turn.h"
+
+namespace meadow {
+namespace {
+
+constexpr float kSnapTestPi = 3.14159265358979f;
+
+// A width x height rectangle turned by `degrees` round `centre`, in the collector's order
+// (bottom left, top left, top right, bottom right); mirrored, down runs the other way.
+void SnapTestQuad(Vec2 centre, float width, float height, float degrees, bool mirrored, Vec2 (&corners)[4]) {
+    const float angle = degrees * kSnapTestPi / 180;
+    const Vec2 along{std::cos(angle), std::sin(angle)};
+    const Vec2 side = mirrored ? Vec2{along.y, -along.x} : Vec2{-along.y, along.x};
+    corners[1] = centre - along * (width / 2) - side * (height / 2);
+    corners[2] = corners[1] + along * width;
+    corners[0] = corners[1] + side * height;
+    corners[3] = corners[0] + along * width;
+}
+
+float SnapTestDegrees(const Vec2 (&corners)[4]) {
+    const Vec2 across = corners[2] - corners[1];
+    return std::atan2(across.y, across.x) * 180 / kSnapTestPi;
+}
+
+TEST(SnapSmallTurn, ASmallTurnGoesToTheNearestStepWholeSidesAndAWholeCentre) {
+    struct Case {
+        float degrees, wantDegrees;
+        bool mirrored;
+    };
+    for (const Case c : {Case{12.4f, 10, false}, Case{12.6f, 15, false}, Case{-2.4f, 0, false}, Case{-177.6f, -180, true},
+                         Case{93.1f, 95, true}, Case{44.9f, 45, false}}) {
+        Vec2 corners[4];
+        SnapTestQuad({100.3f, 50.6f}, 30.4f, 19.6f, c.degrees, c.mirrored, corners);
+        const float before = (corners[2] - corners[1]).x * (corners[0] - corners[1]).y -
+                             (corners[2] - corners[1]).y * (corners[0] - corners[1]).x;
+        ASSERT_TRUE(SnapSmallTurn(corners)) << c.degrees;
+        float degrees = SnapTestDegrees(corners);
+        if (std::abs(degrees - c.wantDegrees) > 180) degrees += degrees < 0 ? 360 : -360;
+        EXPECT_NEAR(degrees, c.wantDegrees, 1e-3f) << c.degrees;
+        EXPECT_NEAR((corners[2] - corners[1]).Length(), 30, 1e-3f) << c.degrees;
+        EXPECT_NEAR((corners[0] - corners[1]).Length(), 20, 1e-3f) << c.degrees;
+        const Vec2 middle = (corners[0] + corners[2]) * 0.5f;
+        EXPECT_NEAR(middle.x, 100, 1e-3f) << c.degrees;
+        EXPECT_NEAR(middle.y, 51, 1e-3f) << c.degrees;
+        // Still a rectangle, still mirrored (or not) as it was.
+        const Vec2 fourth = corners[3] - (corners[0] + (corners[2] - corners[1]));
+        EXPECT_NEAR(fourth.Length(), 0, 1e-3f) << c.degrees;
+        const float after = (corners[2] - corners[1]).x * (corners[0] - corners[1]).y -
+                            (corners[2] - corners[1]).y * (corners[0] - corners[1]).x;
+        EXPECT_GT(before * after, 0) << c.degrees;
+    }
+}
+
+TEST(SnapSmallTurn, TheSameStepAWholePixelAwayIsTheSameShape) {
+    // Two frames of a moving particle within the same step: the same quad, moved by whole pixels.
+    Vec2 a[4], b[4];
+    SnapTestQuad({40.2f, 30.1f}, 24, 24, 31.0f, false, a);
+    SnapTestQuad({47.4f, 26.8f}, 24.3f, 23.8f, 29.0f, false, b);
+    ASSERT_TRUE(SnapSmallTurn(a));
+    ASSERT_TRUE(SnapSmallTurn(b));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(b[i].x - a[i].x, 7, 1e-3f);
+        EXPECT_NEAR(b[i].y - a[i].y, -3, 1e-3f);
+    }
+}
+
+TEST(SnapSmallTurn, LeavesBigQuadsAndOtherShapesAlone) {
+    Vec2 big[4];
+    SnapTestQuad({300, 200}, 220, 280, 12.3f, false, big);
+    Vec2 skewed[4] = {{0, 20}, {0, 0}, {20, 5}, {20, 25}};
+    Vec2 notClosed[4] = {{0, 20}, {0, 0}, {20, 0}, {21, 20}};
+    for (Vec2(*quad)[4] : {&big, &skewed, &notClosed}) {
+        const Vec2 before[4] = {(*quad)[0], (*quad)[1], (*quad)[2], (*quad)[3]};
+        EXPECT_FALSE(SnapSmallTurn(*quad));
+        for (int i = 0; i < 4; ++i) EXPECT_EQ((*quad)[i], before[i]);
+    }
+}
+
+}  // namespace
+}  // namespace meadow
