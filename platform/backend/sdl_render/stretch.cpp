@@ -93,6 +93,7 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
     std::vector<std::uint32_t> weighed(4 * sourceColumns);  // a, r*a, g*a, b*a of a source row
     std::vector<std::uint32_t> across[2] = {std::vector<std::uint32_t>(4 * outColumns),
                                             std::vector<std::uint32_t>(4 * outColumns)};
+    std::vector<std::uint32_t> down(4 * outColumns);
     int held[2] = {-1, -1};  // which source row each of `across` holds
     auto blendAcross = [&](int sourceRow, std::vector<std::uint32_t>& into) {
         const std::uint32_t* from = s.pixels + static_cast<std::size_t>(sourceRow) * s.pitch;
@@ -125,17 +126,16 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
         const std::uint32_t* top = rowFor(row.first, row.second);
         const std::uint32_t* bottom = rowFor(row.second, row.first);
         const std::uint32_t wy = row.weight, keep = 256 - wy;
+        // Down first, for the whole row (one loop the compiler vectorises): alpha times 65536,
+        // colour times alpha times 65536, below 2^32 (255 * 255 * 65536).
+        for (std::size_t i = 0; i < 4 * outColumns; ++i) down[i] = top[i] * keep + bottom[i] * wy;
         std::uint32_t* line = out + static_cast<std::size_t>(y) * outPitch;
         for (std::size_t x = 0; x < outColumns; ++x) {
-            // Alpha times 65536; colour times alpha times 65536 (below 2^32: 255 * 255 * 65536).
-            const std::uint32_t a = top[4 * x] * keep + bottom[4 * x] * wy;
+            const std::uint32_t a = down[4 * x], r = down[4 * x + 1], g = down[4 * x + 2], b = down[4 * x + 3];
             if (a < 32768) {  // under half a step of alpha: nothing
                 line[x] = 0;
                 continue;
             }
-            const std::uint32_t r = top[4 * x + 1] * keep + bottom[4 * x + 1] * wy;
-            const std::uint32_t g = top[4 * x + 2] * keep + bottom[4 * x + 2] * wy;
-            const std::uint32_t b = top[4 * x + 3] * keep + bottom[4 * x + 3] * wy;
             if (a == 255u * 65536u) {
                 // Opaque all round, as most of a picture is: the colours are the sums over 255.
                 line[x] = 0xff000000u | ((r / 255 + 32768) >> 16) << 16 | ((g / 255 + 32768) >> 16) << 8 |
