@@ -35,6 +35,21 @@ std::vector<Tap> Taps(int sourceSize, int size, int from, int count) {
     return taps;
 }
 
+// `a` and `b` mixed, `weight` 256ths of `b`: red, green and blue, rounded.
+inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+    const std::uint32_t keep = 256 - weight;
+    const std::uint32_t rb = ((a & 0xff00ffu) * keep + (b & 0xff00ffu) * weight + 0x800080u) >> 8;
+    const std::uint32_t g = ((a & 0xff00u) * keep + (b & 0xff00u) * weight + 0x8000u) >> 8;
+    return (rb & 0xff00ffu) | (g & 0xff00u);
+}
+
+// Whether every pixel of the row from `first` to `last` (inclusive) is opaque.
+bool OpaqueRow(const std::uint32_t* row, std::size_t first, std::size_t last) {
+    std::uint32_t all = 0xff000000u;
+    for (std::size_t x = first; x <= last; ++x) all &= row[x];
+    return (all >> 24) == 0xff;
+}
+
 }  // namespace
 
 OwnedPixels Halve(const PixelsView& s) {
@@ -121,15 +136,42 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
         held[slot] = sourceRow;
         return across[slot].data();
     };
+    // The same for opaque rows, their colours as they are, mixed across.
+    std::vector<std::uint32_t> opaqueAcross[2] = {std::vector<std::uint32_t>(outColumns),
+                                                  std::vector<std::uint32_t>(outColumns)};
+    int opaqueHeld[2] = {-1, -1};
+    auto opaqueRowFor = [&](int sourceRow, int keepRow) -> const std::uint32_t* {
+        for (std::size_t slot = 0; slot < 2; ++slot)
+            if (opaqueHeld[slot] == sourceRow) return opaqueAcross[slot].data();
+        const std::size_t slot = opaqueHeld[0] == keepRow ? 1 : 0;
+        const std::uint32_t* from = s.pixels + static_cast<std::size_t>(sourceRow) * s.pitch;
+        std::uint32_t* into = opaqueAcross[slot].data();
+        for (std::size_t x = 0; x < outColumns; ++x) {
+            const Tap& column = columns[x];
+            into[x] = Mix(from[column.first], from[column.second], column.weight);
+        }
+        opaqueHeld[slot] = sourceRow;
+        return into;
+    };
     for (int y = 0; y < part.height; ++y) {
         const Tap& row = rows[static_cast<std::size_t>(y)];
+        std::uint32_t* line = out + static_cast<std::size_t>(y) * outPitch;
+        const std::uint32_t* topSource = s.pixels + static_cast<std::size_t>(row.first) * s.pitch;
+        const std::uint32_t* bottomSource = s.pixels + static_cast<std::size_t>(row.second) * s.pitch;
+        if (OpaqueRow(topSource, firstColumn, lastColumn) && OpaqueRow(bottomSource, firstColumn, lastColumn)) {
+            // Opaque all along, as most rows of a picture are: the colours as they are, red and
+            // blue side by side in one word.
+            const std::uint32_t* top = opaqueRowFor(row.first, row.second);
+            const std::uint32_t* bottom = opaqueRowFor(row.second, row.first);
+            for (std::size_t x = 0; x < outColumns; ++x) line[x] = 0xff000000u | Mix(top[x], bottom[x], row.weight);
+            continue;
+        }
         const std::uint32_t* top = rowFor(row.first, row.second);
         const std::uint32_t* bottom = rowFor(row.second, row.first);
         const std::uint32_t wy = row.weight, keep = 256 - wy;
         // Down first, for the whole row (one loop the compiler vectorises): alpha times 65536,
         // colour times alpha times 65536, below 2^32 (255 * 255 * 65536).
         for (std::size_t i = 0; i < 4 * outColumns; ++i) down[i] = top[i] * keep + bottom[i] * wy;
-        std::uint32_t* line = out + static_cast<std::size_t>(y) * outPitch;
         for (std::size_t x = 0; x < outColumns; ++x) {
             const std::uint32_t a = down[4 * x], r = down[4 * x + 1], g = down[4 * x + 2], b = down[4 * x + 3];
             if (a < 32768) {  // under half a step of alpha: nothing
