@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/backend/sdl_render/turn.h"
 
@@ -78,6 +79,37 @@ TEST(SnapSmallTurn, LeavesBigQuadsAndOtherShapesAlone) {
         EXPECT_FALSE(SnapSmallTurn(*quad));
         for (int i = 0; i < 4; ++i) EXPECT_EQ((*quad)[i], before[i]);
     }
+}
+
+
+TEST(Turn, AQuarterTurnMovesEveryPixelWhereItBelongs) {
+    // An opaque gradient, 40 across and 24 down, turned a quarter round clockwise onto 24 x 40:
+    // its top row becomes the right column, within a unit (the source stepped in fixed point).
+    constexpr int kW = 40, kH = 24;
+    std::vector<std::uint32_t> pixels(kW * kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            pixels[static_cast<std::size_t>(y * kW + x)] =
+                0xff000000u | static_cast<std::uint32_t>(x * 6) << 16 | static_cast<std::uint32_t>(y * 10) << 8 | 77u;
+    const PixelsView view{pixels.data(), kW, kH, kW};
+    // Bottom left, top left, top right, bottom right of the picture, where they land.
+    const Vec2 corners[4] = {{0, 0}, {24, 0}, {24, 40}, {0, 40}};
+    const Vec2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    std::vector<std::uint32_t> out(24 * 40);
+    Turn(view, corners, uvs, out.data(), 24, 40, 24);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const std::uint32_t got = out[static_cast<std::size_t>(y * 24 + x)];
+            const std::uint32_t want = pixels[static_cast<std::size_t>((23 - x) * kW + y)];
+            for (int shift : {16, 8, 0})
+                ASSERT_NEAR(static_cast<int>((got >> shift) & 0xff), static_cast<int>((want >> shift) & 0xff), 1)
+                    << "at " << x << "," << y;
+            // Inside it is whole; along its edges at least half shows.
+            ASSERT_GE(got >> 24, 127u) << "at " << x << "," << y;
+            if (x > 0 && x < 23 && y > 0 && y < 39) {
+                ASSERT_EQ(got >> 24, 255u) << "at " << x << "," << y;
+            }
+        }
 }
 
 }  // namespace
