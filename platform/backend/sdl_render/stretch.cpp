@@ -98,45 +98,12 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
     }
     const std::vector<Tap> columns = Taps(s.width, width, part.x, part.width);
     const std::vector<Tap> rows = Taps(s.height, height, part.y, part.height);
-    // Row at a time: a source row alpha-weighted once, then blended across into the columns of
-    // the window (kept for the next output row, which mostly samples the same two rows), then the
-    // two blended rows blended down. Integers all the way, in loops the compiler vectorises.
-    const auto sourceColumns = static_cast<std::size_t>(s.width), outColumns = static_cast<std::size_t>(part.width);
     // Only the columns the window samples (a close-up shows a small part of a big picture).
     const auto firstColumn = static_cast<std::size_t>(columns.front().first);
     const auto lastColumn = static_cast<std::size_t>(columns.back().second);
-    std::vector<std::uint32_t> weighed(4 * sourceColumns);  // a, r*a, g*a, b*a of a source row
-    std::vector<std::uint32_t> across[2] = {std::vector<std::uint32_t>(4 * outColumns),
-                                            std::vector<std::uint32_t>(4 * outColumns)};
-    std::vector<std::uint32_t> down(4 * outColumns);
-    int held[2] = {-1, -1};  // which source row each of `across` holds
-    auto blendAcross = [&](int sourceRow, std::vector<std::uint32_t>& into) {
-        const std::uint32_t* from = s.pixels + static_cast<std::size_t>(sourceRow) * s.pitch;
-        for (std::size_t x = firstColumn; x <= lastColumn; ++x) {
-            const std::uint32_t p = from[x], a = p >> 24;
-            weighed[4 * x] = a;
-            weighed[4 * x + 1] = ((p >> 16) & 0xff) * a;
-            weighed[4 * x + 2] = ((p >> 8) & 0xff) * a;
-            weighed[4 * x + 3] = (p & 0xff) * a;
-        }
-        for (std::size_t x = 0; x < outColumns; ++x) {
-            const Tap& column = columns[x];
-            const std::uint32_t* first = &weighed[4 * static_cast<std::size_t>(column.first)];
-            const std::uint32_t* second = &weighed[4 * static_cast<std::size_t>(column.second)];
-            const std::uint32_t keep = 256 - column.weight;
-            for (std::size_t k = 0; k < 4; ++k) into[4 * x + k] = first[k] * keep + second[k] * column.weight;
-        }
-    };
-    // The blended row of this source row: held, or made in the slot not holding `keepRow`.
-    auto rowFor = [&](int sourceRow, int keepRow) -> const std::uint32_t* {
-        for (std::size_t slot = 0; slot < 2; ++slot)
-            if (held[slot] == sourceRow) return across[slot].data();
-        const std::size_t slot = held[0] == keepRow ? 1 : 0;
-        blendAcross(sourceRow, across[slot]);
-        held[slot] = sourceRow;
-        return across[slot].data();
-    };
-    // The same for opaque rows, their colours as they are, mixed across.
+    const auto outColumns = static_cast<std::size_t>(part.width);
+    // A source row opaque all along (most rows of a picture) mixed across once, its colours as they
+    // are, red and blue side by side in one word, for the output rows that sample it.
     std::vector<std::uint32_t> opaqueAcross[2] = {std::vector<std::uint32_t>(outColumns),
                                                   std::vector<std::uint32_t>(outColumns)};
     int opaqueHeld[2] = {-1, -1};
@@ -159,29 +126,36 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
         const std::uint32_t* topSource = s.pixels + static_cast<std::size_t>(row.first) * s.pitch;
         const std::uint32_t* bottomSource = s.pixels + static_cast<std::size_t>(row.second) * s.pitch;
         if (OpaqueRow(topSource, firstColumn, lastColumn) && OpaqueRow(bottomSource, firstColumn, lastColumn)) {
-            // Opaque all along, as most rows of a picture are: the colours as they are, red and
-            // blue side by side in one word.
             const std::uint32_t* top = opaqueRowFor(row.first, row.second);
             const std::uint32_t* bottom = opaqueRowFor(row.second, row.first);
             for (std::size_t x = 0; x < outColumns; ++x) line[x] = 0xff000000u | Mix(top[x], bottom[x], row.weight);
             continue;
         }
-        const std::uint32_t* top = rowFor(row.first, row.second);
-        const std::uint32_t* bottom = rowFor(row.second, row.first);
-        const std::uint32_t wy = row.weight, keep = 256 - wy;
-        // Down first, for the whole row (one loop the compiler vectorises): alpha times 65536,
-        // colour times alpha times 65536, below 2^32 (255 * 255 * 65536).
-        for (std::size_t i = 0; i < 4 * outColumns; ++i) down[i] = top[i] * keep + bottom[i] * wy;
+        // Else pixel by pixel: nothing where all four are clear, the colours as they are where all
+        // four are opaque, and else alpha-weighted, in integers.
         for (std::size_t x = 0; x < outColumns; ++x) {
-            const std::uint32_t a = down[4 * x], r = down[4 * x + 1], g = down[4 * x + 2], b = down[4 * x + 3];
-            if (a < 32768) {  // under half a step of alpha: nothing
+            const Tap& column = columns[x];
+            const std::uint32_t q[4] = {topSource[column.first], topSource[column.second], bottomSource[column.first],
+                                        bottomSource[column.second]};
+            if (((q[0] | q[1] | q[2] | q[3]) >> 24) == 0) {
                 line[x] = 0;
                 continue;
             }
-            if (a == 255u * 65536u) {
-                // Opaque all round, as most of a picture is: the colours are the sums over 255.
-                line[x] = 0xff000000u | ((r / 255 + 32768) >> 16) << 16 | ((g / 255 + 32768) >> 16) << 8 |
-                          ((b / 255 + 32768) >> 16);
+            const std::uint32_t wx = column.weight, wy = row.weight;
+            if ((q[0] & q[1] & q[2] & q[3]) >> 24 == 0xff) {
+                line[x] = 0xff000000u | Mix(Mix(q[0], q[1], wx), Mix(q[2], q[3], wx), wy);
+                continue;
+            }
+            const std::uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
+            // Alpha times 65536; colour times alpha times 65536 (below 2^32: 255 * 255 * 65536).
+            std::uint32_t a = 0, r = 0, g = 0, b = 0;
+            for (int k = 0; k < 4; ++k) {
+                const std::uint32_t weight = w[k] * (q[k] >> 24);
+                a += weight;
+                r += weight * ((q[k] >> 16) & 0xff), g += weight * ((q[k] >> 8) & 0xff), b += weight * (q[k] & 0xff);
+            }
+            if (a < 32768) {  // under half a step of alpha: nothing
+                line[x] = 0;
                 continue;
             }
             const float unweigh = 1 / static_cast<float>(a);
