@@ -265,14 +265,29 @@ SDL_Texture* ScaledPictures::Stretched(const PictureKey& picture, SDL_Texture* t
     int access = SDL_TEXTUREACCESS_STATIC;
     SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
     if (!byRenderer && access != SDL_TEXTUREACCESS_STREAMING) return nullptr;
-    bool ready = false;
-    Entry* entry = Find(picture, key, texture, part.w, part.h,
-                        byRenderer ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, ready);
-    if (!entry || ready) return entry ? entry->texture.get() : nullptr;
+    const int fillAccess = byRenderer ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING;
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-    const bool filled =
-        byRenderer ? FillByRenderer(entry->texture.get(), part.w, part.h, texture, piece, static_cast<SDL_RendererFlip>(flip))
-                   : FillByStretch(entry->texture.get(), key, texture, piece, width, height, part, mirrorX, mirrorY);
+    auto fill = [&](SDL_Texture* into) {
+        return byRenderer ? FillByRenderer(into, part.w, part.h, texture, piece, static_cast<SDL_RendererFlip>(flip))
+                          : FillByStretch(into, key, texture, piece, width, height, part, mirrorX, mirrorY);
+    };
+    // A part not asked for in an earlier frame (a close-up moving over a picture) into a scratch.
+    if (!m_entries.count(key)) {
+        if (SDL_Texture* held = FromScratch(key, picture.version, fillAccess)) return held;
+        if (!SeenBefore(key)) {
+            Scratch* scratch = ScratchFor(picture, key, texture, part.w, part.h, fillAccess);
+            if (!scratch) return nullptr;
+            if (!fill(scratch->texture.get())) {
+                scratch->lastDrawn = 0;
+                return nullptr;
+            }
+            return scratch->texture.get();
+        }
+    }
+    bool ready = false;
+    Entry* entry = Find(picture, key, texture, part.w, part.h, fillAccess, ready);
+    if (!entry || ready) return entry ? entry->texture.get() : nullptr;
+    const bool filled = fill(entry->texture.get());
     if (!filled) {
         Drop(key);
         return nullptr;
