@@ -265,14 +265,29 @@ SDL_Texture* ScaledPictures::Stretched(const PictureKey& picture, SDL_Texture* t
     int access = SDL_TEXTUREACCESS_STATIC;
     SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
     if (!byRenderer && access != SDL_TEXTUREACCESS_STREAMING) return nullptr;
-    bool ready = false;
-    Entry* entry = Find(picture, key, texture, part.w, part.h,
-                        byRenderer ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, ready);
-    if (!entry || ready) return entry ? entry->texture.get() : nullptr;
+    const int fillAccess = byRenderer ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING;
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-    const bool filled =
-        byRenderer ? FillByRenderer(entry->texture.get(), part.w, part.h, texture, piece, static_cast<SDL_RendererFlip>(flip))
-                   : FillByStretch(entry->texture.get(), key, texture, piece, width, height, part, mirrorX, mirrorY);
+    auto fill = [&](SDL_Texture* into) {
+        return byRenderer ? FillByRenderer(into, part.w, part.h, texture, piece, static_cast<SDL_RendererFlip>(flip))
+                          : FillByStretch(into, key, texture, piece, width, height, part, mirrorX, mirrorY);
+    };
+    // A part not asked for in an earlier frame (a close-up moving over a picture) into a scratch.
+    if (!m_entries.count(key)) {
+        if (SDL_Texture* held = FromScratch(key, picture.version, fillAccess)) return held;
+        if (!SeenBefore(key)) {
+            Scratch* scratch = ScratchFor(picture, key, texture, part.w, part.h, fillAccess);
+            if (!scratch) return nullptr;
+            if (!fill(scratch->texture.get())) {
+                scratch->lastDrawn = 0;
+                return nullptr;
+            }
+            return scratch->texture.get();
+        }
+    }
+    bool ready = false;
+    Entry* entry = Find(picture, key, texture, part.w, part.h, fillAccess, ready);
+    if (!entry || ready) return entry ? entry->texture.get() : nullptr;
+    const bool filled = fill(entry->texture.get());
     if (!filled) {
         Drop(key);
         return nullptr;
@@ -283,8 +298,10 @@ SDL_Texture* ScaledPictures::Stretched(const PictureKey& picture, SDL_Texture* t
 SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* texture, const Vec2 (&corners)[4],
                                     const Vec2 (&uvs)[4], SDL_Rect& at, SDL_Rect& from) {
     if (!picture.name) return nullptr;
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
+    Vec2 snapped[4] = {corners[0], corners[1], corners[2], corners[3]};
+    SnapSmallTurn(snapped);
+    float x0 = snapped[0].x, x1 = x0, y0 = snapped[0].y, y1 = y0;
+    for (const Vec2& c : snapped) {
         x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
         y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
     }
@@ -297,7 +314,7 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
     Key key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
             {at.w, at.h}};
     for (int i = 0; i < 4; ++i) {
-        local[i] = {corners[i].x - static_cast<float>(at.x), corners[i].y - static_cast<float>(at.y)};
+        local[i] = {snapped[i].x - static_cast<float>(at.x), snapped[i].y - static_cast<float>(at.y)};
         key.shape.push_back(static_cast<int>(std::lround(local[i].x * kCornerSteps)));
         key.shape.push_back(static_cast<int>(std::lround(local[i].y * kCornerSteps)));
         key.shape.push_back(static_cast<int>(std::lround(uvs[i].x * kUvSteps)));

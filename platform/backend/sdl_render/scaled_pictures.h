@@ -37,9 +37,11 @@ public:
     explicit ScaledPictures(SDL_Renderer* renderer, std::size_t budgetBytes = 8u << 20);
 
     // The window `part` (pixels of the drawn size) of `piece` of `texture`, the picture `key`
-    // names, stretched to width x height and mirrored as asked; nullptr when it cannot be made.
-    // Its blend mode is the source's; its colour and alpha are the caller's. For a picture drawn
-    // bigger than the screen, of which only a part shows.
+    // names, stretched to width x height and mirrored as asked, at the top left of the texture
+    // returned; nullptr when it cannot be made. Its blend mode is the source's; its colour and
+    // alpha are the caller's. For a picture drawn bigger than the screen, of which only a part
+    // shows. A part not asked for in an earlier frame (a close-up moving) goes into a scratch
+    // texture, as for StretchedWhole.
     SDL_Texture* Stretched(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width, int height,
                            const SDL_Rect& part, bool mirrorX = false, bool mirrorY = false);
     // The picture stretched whole to width x height and mirrored as asked, for a copy of any part
@@ -53,7 +55,7 @@ public:
     // with these `uvs`, as the picture of its bounding box, which `at` is set to, and `from` to
     // where it is in the texture returned (a scratch texture, as for StretchedWhole, for a shape
     // not asked for in an earlier frame); nullptr when it cannot be made (a render target, which
-    // cannot be read).
+    // cannot be read). A small quad is snapped first (SnapSmallTurn), so a particle's turns repeat.
     SDL_Texture* Turned(const PictureKey& key, SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
                         SDL_Rect& at, SDL_Rect& from);
     // Lets go of the least recently drawn beyond the budget, which scratch textures count in.

@@ -43,6 +43,13 @@ inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight)
     return (rb & 0xff00ffu) | (g & 0xff00u);
 }
 
+// Whether every pixel of the row from `first` to `last` (inclusive) is opaque.
+bool OpaqueRow(const std::uint32_t* row, std::size_t first, std::size_t last) {
+    std::uint32_t all = 0xff000000u;
+    for (std::size_t x = first; x <= last; ++x) all &= row[x];
+    return (all >> 24) == 0xff;
+}
+
 }  // namespace
 
 OwnedPixels Halve(const PixelsView& s) {
@@ -80,7 +87,8 @@ OwnedPixels Halve(const PixelsView& s) {
 }
 
 void Stretch(const PixelsView& source, int width, int height, const Window& part, std::uint32_t* out, int outPitch) {
-    if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0) return;
+    if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0 || part.width <= 0 || part.height <= 0)
+        return;
     // Halved while more than twice the size, so every source pixel counts.
     PixelsView s = source;
     OwnedPixels halved;
@@ -90,45 +98,71 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
     }
     const std::vector<Tap> columns = Taps(s.width, width, part.x, part.width);
     const std::vector<Tap> rows = Taps(s.height, height, part.y, part.height);
+    // Only the columns the window samples (a close-up shows a small part of a big picture).
+    const auto firstColumn = static_cast<std::size_t>(columns.front().first);
+    const auto lastColumn = static_cast<std::size_t>(columns.back().second);
+    const auto outColumns = static_cast<std::size_t>(part.width);
+    // A source row opaque all along (most rows of a picture) mixed across once, its colours as they
+    // are, red and blue side by side in one word, for the output rows that sample it.
+    std::vector<std::uint32_t> opaqueAcross[2] = {std::vector<std::uint32_t>(outColumns),
+                                                  std::vector<std::uint32_t>(outColumns)};
+    int opaqueHeld[2] = {-1, -1};
+    auto opaqueRowFor = [&](int sourceRow, int keepRow) -> const std::uint32_t* {
+        for (std::size_t slot = 0; slot < 2; ++slot)
+            if (opaqueHeld[slot] == sourceRow) return opaqueAcross[slot].data();
+        const std::size_t slot = opaqueHeld[0] == keepRow ? 1 : 0;
+        const std::uint32_t* from = s.pixels + static_cast<std::size_t>(sourceRow) * s.pitch;
+        std::uint32_t* into = opaqueAcross[slot].data();
+        for (std::size_t x = 0; x < outColumns; ++x) {
+            const Tap& column = columns[x];
+            into[x] = Mix(from[column.first], from[column.second], column.weight);
+        }
+        opaqueHeld[slot] = sourceRow;
+        return into;
+    };
     for (int y = 0; y < part.height; ++y) {
         const Tap& row = rows[static_cast<std::size_t>(y)];
-        const std::uint32_t* top = s.pixels + static_cast<std::size_t>(row.first) * s.pitch;
-        const std::uint32_t* bottom = s.pixels + static_cast<std::size_t>(row.second) * s.pitch;
         std::uint32_t* line = out + static_cast<std::size_t>(y) * outPitch;
-        for (int x = 0; x < part.width; ++x) {
-            const Tap& column = columns[static_cast<std::size_t>(x)];
-            const std::uint32_t q[4] = {top[column.first], top[column.second], bottom[column.first],
-                                        bottom[column.second]};
+        const std::uint32_t* topSource = s.pixels + static_cast<std::size_t>(row.first) * s.pitch;
+        const std::uint32_t* bottomSource = s.pixels + static_cast<std::size_t>(row.second) * s.pitch;
+        if (OpaqueRow(topSource, firstColumn, lastColumn) && OpaqueRow(bottomSource, firstColumn, lastColumn)) {
+            const std::uint32_t* top = opaqueRowFor(row.first, row.second);
+            const std::uint32_t* bottom = opaqueRowFor(row.second, row.first);
+            for (std::size_t x = 0; x < outColumns; ++x) line[x] = 0xff000000u | Mix(top[x], bottom[x], row.weight);
+            continue;
+        }
+        // Else pixel by pixel: nothing where all four are clear, the colours as they are where all
+        // four are opaque, and else alpha-weighted, in integers.
+        for (std::size_t x = 0; x < outColumns; ++x) {
+            const Tap& column = columns[x];
+            const std::uint32_t q[4] = {topSource[column.first], topSource[column.second], bottomSource[column.first],
+                                        bottomSource[column.second]};
             if (((q[0] | q[1] | q[2] | q[3]) >> 24) == 0) {
                 line[x] = 0;
                 continue;
             }
             const std::uint32_t wx = column.weight, wy = row.weight;
             if ((q[0] & q[1] & q[2] & q[3]) >> 24 == 0xff) {
-                // Opaque all round, as most of a picture is: the colours as they are, red and blue
-                // side by side in one word.
                 line[x] = 0xff000000u | Mix(Mix(q[0], q[1], wx), Mix(q[2], q[3], wx), wy);
                 continue;
             }
             const std::uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
-            float a = 0, r = 0, g = 0, b = 0;
+            // Alpha times 65536; colour times alpha times 65536 (below 2^32: 255 * 255 * 65536).
+            std::uint32_t a = 0, r = 0, g = 0, b = 0;
             for (int k = 0; k < 4; ++k) {
-                const Weighted p = Weigh(q[k]);
-                const auto weight = static_cast<float>(w[k]);
-                a += weight * static_cast<float>(p.a), r += weight * static_cast<float>(p.r);
-                g += weight * static_cast<float>(p.g), b += weight * static_cast<float>(p.b);
+                const std::uint32_t weight = w[k] * (q[k] >> 24);
+                a += weight;
+                r += weight * ((q[k] >> 16) & 0xff), g += weight * ((q[k] >> 8) & 0xff), b += weight * (q[k] & 0xff);
             }
             if (a < 32768) {  // under half a step of alpha: nothing
                 line[x] = 0;
                 continue;
             }
-            // a is alpha times 65536; r, g, b colour times alpha times 65536.
-            const float unweigh = 1 / a;
-            auto channel = [unweigh](float c) {
-                return static_cast<std::uint32_t>(std::min(255.0f, c * unweigh + 0.5f));
+            const float unweigh = 1 / static_cast<float>(a);
+            auto channel = [unweigh](std::uint32_t c) {
+                return static_cast<std::uint32_t>(std::min(255.0f, static_cast<float>(c) * unweigh + 0.5f));
             };
-            const auto alpha = static_cast<std::uint32_t>(a / 65536 + 0.5f);
-            line[x] = alpha << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
+            line[x] = ((a + 32768) >> 16) << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
         }
     }
 }

@@ -8,18 +8,19 @@ namespace {
 
 std::uint32_t Round(float v) { return static_cast<std::uint32_t>(v + 0.5f); }
 
-// The source at (sx, sy), bilinear over alpha-weighted colour; `coverage` scales its alpha.
-std::uint32_t Sample(const PixelsView& source, float sx, float sy, float coverage) {
-    const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
+// The source at (u, v), in 65536ths of a pixel, bilinear over alpha-weighted colour; `coverage`
+// scales its alpha.
+std::uint32_t Sample(const PixelsView& source, std::int32_t u, std::int32_t v, float coverage) {
+    const int x0 = u >> 16, y0 = v >> 16;
     const int x1 = std::min(x0 + 1, source.width - 1), y1 = std::min(y0 + 1, source.height - 1);
     const std::uint32_t* top = source.pixels + static_cast<std::ptrdiff_t>(y0) * source.pitch;
     const std::uint32_t* bottom = source.pixels + static_cast<std::ptrdiff_t>(y1) * source.pitch;
     const std::uint32_t q[4] = {top[x0], top[x1], bottom[x0], bottom[x1]};
     if (((q[0] | q[1] | q[2] | q[3]) >> 24) == 0) return 0;
-    const float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
+    const float fx = static_cast<float>(u & 0xffff) / 65536, fy = static_cast<float>(v & 0xffff) / 65536;
     if (((q[0] & q[1] & q[2] & q[3]) >> 24) == 0xff) {
         // Opaque all round, as most of a picture is: the colours as they are, in 256ths.
-        const auto wx = static_cast<std::uint32_t>(fx * 256), wy = static_cast<std::uint32_t>(fy * 256);
+        const auto wx = static_cast<std::uint32_t>(u & 0xffff) >> 8, wy = static_cast<std::uint32_t>(v & 0xffff) >> 8;
         const std::uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
         std::uint32_t r = 32768, g = 32768, b = 32768;
         for (int k = 0; k < 4; ++k)
@@ -86,12 +87,43 @@ void Turn(const PixelsView& source, const Vec2 (&corners)[4], const Vec2 (&uvs)[
         const float dux = dsx * su + dtx * tu, dvx = dsx * sv + dtx * tv;
         float s = s0 + dsx * static_cast<float>(first), t = t0 + dtx * static_cast<float>(first);
         float u = uvOrigin.x * w - 0.5f + s * su + t * tu, v = uvOrigin.y * h - 0.5f + s * sv + t * tv;
-        for (int x = first; x < last; ++x, s += dsx, t += dtx, u += dux, v += dvx) {
+        // The source position in 65536ths of a pixel, stepped in integers (off by far less than a
+        // 256th of a pixel across any row).
+        auto fixed = [](float value) { return static_cast<std::int32_t>(std::lround(value * 65536)); };
+        std::int32_t fixedU = fixed(u), fixedV = fixed(v);
+        const std::int32_t fixedDu = fixed(dux), fixedDv = fixed(dvx);
+        const std::int32_t mostU = (source.width - 1) << 16, mostV = (source.height - 1) << 16;
+        for (int x = first; x < last; ++x, s += dsx, t += dtx, fixedU += fixedDu, fixedV += fixedDv) {
             const float edge = std::min(std::min(s, 1 - s) * acrossPixels, std::min(t, 1 - t) * downPixels) + 0.5f;
             if (edge <= 0) continue;
-            line[x] = Sample(source, std::clamp(u, 0.0f, w - 1), std::clamp(v, 0.0f, h - 1), std::min(1.0f, edge));
+            line[x] = Sample(source, std::clamp(fixedU, 0, mostU), std::clamp(fixedV, 0, mostV), std::min(1.0f, edge));
         }
     }
+}
+
+bool SnapSmallTurn(Vec2 (&corners)[4]) {
+    const Vec2 across = corners[2] - corners[1], down = corners[0] - corners[1];
+    const float width = across.Length(), height = down.Length();
+    if (width < 0.5f || height < 0.5f || width > kMostSnappedSide || height > kMostSnappedSide) return false;
+    // A rectangle: the sides at right angles, the fourth corner where they meet.
+    const float cross = across.x * down.y - across.y * down.x;
+    const Vec2 fourth = corners[3] - (corners[0] + across);
+    if (std::abs(across.x * down.x + across.y * down.y) > 0.01f * width * height || fourth.Length() > 0.01f)
+        return false;
+    constexpr float kPi = 3.14159265358979f;
+    const float step = kSnapDegrees * kPi / 180;
+    const float angle = std::round(std::atan2(across.y, across.x) / step) * step;
+    const Vec2 along{std::cos(angle), std::sin(angle)};
+    // Down is along turned a quarter round, one way or the other (a mirrored quad).
+    const Vec2 side = cross > 0 ? Vec2{-along.y, along.x} : Vec2{along.y, -along.x};
+    const float w = std::max(1.0f, std::round(width)), h = std::max(1.0f, std::round(height));
+    const Vec2 middle = (corners[0] + corners[2]) * 0.5f;
+    const Vec2 centre{std::round(middle.x), std::round(middle.y)};
+    corners[1] = centre - along * (w / 2) - side * (h / 2);
+    corners[2] = corners[1] + along * w;
+    corners[0] = corners[1] + side * h;
+    corners[3] = corners[0] + along * w;
+    return true;
 }
 
 }  // namespace meadow

@@ -17,4 +17,13 @@ namespace meadow {
 void Turn(const PixelsView& source, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], std::uint32_t* out, int width,
           int height, int outPitch);
 
+// A small quad (a particle: no side longer than `kMostSnappedSide` pixels) that is a turned
+// rectangle, snapped to the nearest `kSnapDegrees`, whole-pixel sides and its centre on a whole
+// pixel, so that its turned pictures repeat from frame to frame and are kept, not turned anew for
+// every frame (a step that small does not show on something that small). False, `corners`
+// unchanged, for any other quad.
+constexpr float kMostSnappedSide = 80;
+constexpr float kSnapDegrees = 5;
+bool SnapSmallTurn(Vec2 (&corners)[4]);
+
 }  // namespace meadow

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -58,6 +60,56 @@ TEST(Stretch, SoftEdgesKeepTheirColourAndAStrongShrinkAverages) {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) board.pixels[static_cast<std::size_t>(y * 64 + x)] = (x + y) % 2 ? 0xffffffffu : 0xff000000u;
     for (std::uint32_t p : Stretched(board, 8, 8, {0, 0, 8, 8})) EXPECT_NEAR(static_cast<int>(p & 0xff), 128, 3);
+}
+
+
+// Bilinear over alpha-weighted colour in doubles, sampled as the stretch samples (pixel centres,
+// clamped at the edges, the weights in 256ths): what the stretch's integers must match.
+std::uint32_t StretchReference(const StretchPicture& p, int w, int h, int x, int y) {
+    auto tap = [](int sourceSize, int size, int i, int& first, int& second) {
+        const double at = std::clamp((i + 0.5) * sourceSize / size - 0.5, 0.0, sourceSize - 1.0);
+        first = static_cast<int>(at);
+        second = std::min(first + 1, sourceSize - 1);
+        return std::lround((at - first) * 256) / 256.0;
+    };
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    const double fx = tap(p.width, w, x, x0, x1), fy = tap(p.height, h, y, y0, y1);
+    const std::uint32_t q[4] = {p.pixels[static_cast<std::size_t>(y0 * p.width + x0)], p.pixels[static_cast<std::size_t>(y0 * p.width + x1)],
+                                p.pixels[static_cast<std::size_t>(y1 * p.width + x0)], p.pixels[static_cast<std::size_t>(y1 * p.width + x1)]};
+    const double weight[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+    double a = 0, c[3] = {0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        const double alpha = (q[k] >> 24) * weight[k];
+        a += alpha;
+        for (int i = 0; i < 3; ++i) c[i] += alpha * ((q[k] >> (16 - 8 * i)) & 0xff);
+    }
+    if (a < 0.5) return 0;
+    std::uint32_t out = static_cast<std::uint32_t>(std::lround(a)) << 24;
+    for (int i = 0; i < 3; ++i) out |= static_cast<std::uint32_t>(std::lround(c[i] / a)) << (16 - 8 * i);
+    return out;
+}
+
+TEST(Stretch, MatchesBilinearOverWeightedColourWithinAUnit) {
+    // Opaque, soft and see-through pixels mixed; grown, shrunk and both at once.
+    StretchPicture p{29, 17, std::vector<std::uint32_t>(29 * 17)};
+    std::srand(7);
+    for (std::uint32_t& px : p.pixels) {
+        const int kind = std::rand() % 4;
+        const std::uint32_t alpha = kind == 0 ? 0 : kind == 1 ? static_cast<std::uint32_t>(std::rand() % 256) : 255;
+        px = alpha << 24 | (static_cast<std::uint32_t>(std::rand()) & 0xffffffu);
+    }
+    for (const auto& [w, h] : {std::pair{29, 17}, std::pair{83, 40}, std::pair{15, 30}, std::pair{40, 9}}) {
+        const auto out = Stretched(p, w, h, {0, 0, w, h});
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t got = out[static_cast<std::size_t>(y * w + x)], want = StretchReference(p, w, h, x, y);
+                ASSERT_NEAR(static_cast<int>(got >> 24), static_cast<int>(want >> 24), 1) << w << "x" << h << " at " << x << "," << y;
+                if ((want >> 24) < 4) continue;  // the colour of next to nothing is noise
+                for (int shift : {16, 8, 0})
+                    ASSERT_NEAR(static_cast<int>((got >> shift) & 0xff), static_cast<int>((want >> shift) & 0xff), 1)
+                        << w << "x" << h << " at " << x << "," << y << " channel " << shift;
+            }
+    }
 }
 
 }  // namespace
