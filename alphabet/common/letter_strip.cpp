@@ -13,14 +13,14 @@
 namespace meadow {
 namespace {
 
-constexpr float kTileSize = 80;
-constexpr float kTileTextSize = 52;
+constexpr float kLetterStripTileSize = 80;
+constexpr float kLetterStripTileTextSize = 52;
 constexpr float kTileGap = 6;
 constexpr int kWidestCell = 96;
 constexpr float kStripSideMargin = 12;
 constexpr float kStripTop = 10;
 // Half the gap on each side of a tile: the cells of the table are then exactly the cell width apart.
-constexpr Vec2 kRowPadding{kTileGap / 2, 4};
+constexpr Vec2 kLetterStripRowPadding{kTileGap / 2, 4};
 constexpr float kGlowSize = 190;
 constexpr Color kGlow{1, 0.85f, 0.3f, 0.9f};
 
@@ -30,9 +30,9 @@ Template LetterTileTemplate() {
     return {"Alphabet", [](GameObject& tile) {
                 auto* sprite = tile.AddComponent<Sprite>();
                 sprite->SetSpriteName("Letter_Button_Bg_1");
-                sprite->SetDimensions(kTileSize, kTileSize);
+                sprite->SetDimensions(kLetterStripTileSize, kLetterStripTileSize);
                 sprite->depth = look::kContentDepth;
-                AddLabel(tile, "Label", "", kTileTextSize, look::kInk, {}, look::kContentDepth + 1);
+                AddLabel(tile, "Label", "", kLetterStripTileTextSize, look::kInk, {}, look::kContentDepth + 1);
                 ResizeCollider(*sprite);
                 tile.AddComponent<UIButton>();
             }};
@@ -58,7 +58,7 @@ LetterStrip AddLetterStrip(GameObject& ui) {
     auto* table = tableObject.AddComponent<Table>();
     table->columns = kLetterStripColumns;
     table->pivot = Pivot::Top;
-    table->padding = kRowPadding;
+    table->padding = kLetterStripRowPadding;
     table->cellAlignment = Pivot::Center;
     // The grown tile makes room in its own row only: the other row keeps its even gaps.
     table->rowsShareColumns = false;
@@ -77,7 +77,7 @@ int LetterStripCellWidth(const Table& table) {
 
 void FitTileToStripCell(GameObject& tile, int cellWidth) {
     if (Sprite* sprite = LetterTileSprite(tile)) sprite->SetWidth(static_cast<float>(cellWidth) - kTileGap);
-    if (auto* collider = tile.GetComponent<BoxCollider>()) collider->size = {static_cast<float>(cellWidth), kTileSize + kRowPadding.y * 2, 0};
+    if (auto* collider = tile.GetComponent<BoxCollider>()) collider->size = {static_cast<float>(cellWidth), kLetterStripTileSize + kLetterStripRowPadding.y * 2, 0};
 }
 
 Vec3 HighlighterPositionFor(const Table& table, const GameObject& tile) {

@@ -42,12 +42,12 @@
 namespace meadow {
 namespace {
 
-constexpr const char* kTapClip = "Sounds/onec/ButtonTap";
+constexpr const char* kBlackboardDrawLineTapClip = "Sounds/onec/ButtonTap";
 constexpr const char* kHideSaveNote = "HideSaveNote";
 
 void FadeAtOnce(Widget& widget, float alpha) { TweenAlpha::Begin(widget.gameObject(), 0, alpha); }
 
-void PlaceAtOnce(GameObject& object, Vec3 at) { TweenPosition::Begin(object, 0, at); }
+void BlackboardDrawLinePlaceAtOnce(GameObject& object, Vec3 at) { TweenPosition::Begin(object, 0, at); }
 
 void ShowAvailable(GameObject* button, bool available) {
     if (auto* sprite = button ? button->GetComponent<Sprite>() : nullptr)
@@ -87,7 +87,7 @@ void BlackBoardDrawLine::BindButtons() {
         if (!entry.first) continue;
         const Handler onTap = entry.second;
         Bind(*entry.first, [this, onTap](GameObject& tapped) {
-            PlaySoundClipFromResource(kTapClip);
+            PlaySoundClipFromResource(kBlackboardDrawLineTapClip);
             (this->*onTap)(tapped);
         });
     }
@@ -364,7 +364,7 @@ void BlackBoardDrawLine::ReplayButtonOnTap(GameObject&) {
 Routine BlackBoardDrawLine::PlayDusterAnim() {
     Show(m_MovingDuster, true);
     if (m_BlackDusterBg) FadeAtOnce(*m_BlackDusterBg, 0);
-    if (m_MovingDuster) PlaceAtOnce(*m_MovingDuster, kDusterPath[0]);
+    if (m_MovingDuster) BlackboardDrawLinePlaceAtOnce(*m_MovingDuster, kDusterPath[0]);
     if (m_BlackDusterBg) TweenAlpha::Begin(m_BlackDusterBg->gameObject(), blackboard::kVeilFade, 1)->method = EaseMethod::EaseOut;
     double at = Now();
     for (std::size_t i = 1; i < kDusterPath.size(); ++i) {

@@ -73,9 +73,9 @@ constexpr float kSaveNoteY = 30;  // from the bottom of the screen, on the board
 constexpr Vec2 kDusterSize{220, 130};
 constexpr Vec2 kBackgroundSize{1600, 720};
 constexpr int kVeilDepth = look::kBackgroundDepth + 1;
-constexpr int kDotDepth = look::kAboveContentDepth + 2;
+constexpr int kBlackboardDotDepth = look::kAboveContentDepth + 2;
 constexpr int kDusterDepth = look::kAboveContentDepth + 5;
-constexpr int kExitPanelDepth = 20;
+constexpr int kBlackboardExitPanelDepth = 20;
 
 constexpr std::size_t kDrawingsKept = 50;
 
@@ -199,7 +199,7 @@ void BuildBlackBoardScene(World& world) {
     chalk->m_UIPanel = area;
     chalk->MyCamera = ui.GetComponent<UIRoot>()->camera();
     screen->_DrawLine = chalk;
-    chalk->m_DotIndicator = &AddSprite(chalkObject, "DotIndicator", "Dot_Indicator", {}, kDotDepth).gameObject();
+    chalk->m_DotIndicator = &AddSprite(chalkObject, "DotIndicator", "Dot_Indicator", {}, kBlackboardDotDepth).gameObject();
     chalk->m_DotIndicator->SetActive(false);
     chalk->m_Drawings = std::make_shared<PictureFolder>(DataFolder::Shared().Path() / "drawings",
                                                         PictureNaming{"drawing-", ".png", kDrawingsKept});
@@ -246,7 +246,7 @@ void BuildBlackBoardScene(World& world) {
     chalk->m_SaveNote = &note;
 
     // --- the exit panel
-    const ExitPanel exit = AddExitPanel(ui, "Exit_Panel_p3", kExitPanelDepth,
+    const ExitPanel exit = AddExitPanel(ui, "Exit_Panel_p3", kBlackboardExitPanelDepth,
                                         {.title = "Stop drawing?", .stay = "No", .leave = "Yes"});
     screen->m_Exit_Panel_p3 = exit.panel;
     screen->m_NoExitButton = exit.stayButton;

@@ -30,7 +30,7 @@
 namespace meadow {
 namespace {
 
-constexpr const char* kTapClip = "Sounds/onec/ButtonTap";
+constexpr const char* kBlackboardTapClip = "Sounds/onec/ButtonTap";
 
 }  // namespace
 
@@ -82,17 +82,17 @@ void BlackBoardScript::CloseExitPanel() {
 }
 
 void BlackBoardScript::ExitButtonOnTap(GameObject&) {
-    PlaySoundClipFromResource(kTapClip);
+    PlaySoundClipFromResource(kBlackboardTapClip);
     OpenExitPanel();
 }
 
 void BlackBoardScript::NoButtonOnTap(GameObject&) {
-    PlaySoundClipFromResource(kTapClip);
+    PlaySoundClipFromResource(kBlackboardTapClip);
     CloseExitPanel();
 }
 
 void BlackBoardScript::YesButtonOnTap(GameObject&) {
-    PlaySoundClipFromResource(kTapClip);
+    PlaySoundClipFromResource(kBlackboardTapClip);
     StartRoutine(LoadScene(blackboard::kLeaveDelay, "ModeScene"));
 }
 

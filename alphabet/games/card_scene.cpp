@@ -17,10 +17,10 @@
 namespace meadow {
 namespace {
 
-constexpr int kOverlayDepth = 20;
-constexpr Vec3 kCornerButton{70, -70, 0};
-constexpr Vec3 kCountAt{0, -48, 0};
-constexpr float kCountSize = 44;
+constexpr int kCardSceneOverlayDepth = 20;
+constexpr Vec3 kCardSceneCornerButton{70, -70, 0};
+constexpr Vec3 kCardSceneCountAt{0, -48, 0};
+constexpr float kCardSceneCountSize = 44;
 constexpr Vec3 kQuestionStarsAt{-150, -60, 0};
 constexpr FillStarsLook kQuestionStars{.size = 56, .spacing = 62};
 
@@ -32,22 +32,22 @@ constexpr float kAreasBottom = 30;
 constexpr Vec2 kCardCellPadding{8, 8};
 
 // The card body is drawn 220 x 280; cards keep that shape at any width.
-constexpr Vec2 kCardSize{220, 280};
+constexpr Vec2 kCardSceneCardSize{220, 280};
 constexpr Color kCardBack{0.45f, 0.6f, 0.96f, 1};
 constexpr Color kCardFace{1, 1, 1, 1};
 constexpr float kCardCountSize = 36;
 
-constexpr Vec2 kResultCardSize{640, 440};
+constexpr Vec2 kCardSceneResultCardSize{640, 440};
 constexpr float kResultTitleY = 120;
 constexpr Vec3 kResultStarsAt{0, 10, 0};
 constexpr FillStarsLook kResultStars{.size = 110, .spacing = 130, .depth = look::kContentDepth + 1, .fill = 0};
-constexpr Vec3 kOkAt{0, -130, 0};
+constexpr Vec3 kCardSceneOkAt{0, -130, 0};
 
-Template CardTemplate() {
+Template CardSceneCardTemplate() {
     return {"Card", [](GameObject& card) {
-                Sprite& body = AddSprite(card, "Card", "Card_Body", {}, look::kContentDepth, kCardSize);
+                Sprite& body = AddSprite(card, "Card", "Card_Body", {}, look::kContentDepth, kCardSceneCardSize);
                 body.keepAspectRatio = Widget::AspectRatio::BasedOnWidth;
-                body.aspectRatio = kCardSize.x / kCardSize.y;
+                body.aspectRatio = kCardSceneCardSize.x / kCardSceneCardSize.y;
                 body.autoResizeCollider = true;
                 ResizeCollider(body);
                 Sprite& picture = AddSprite(body.gameObject(), "Object", "cat", {}, look::kContentDepth + 1);
@@ -85,14 +85,14 @@ Table& AddCardArea(GameObject& ui, const std::string& name, const std::string& t
 }
 
 void AddResultScreen(GameObject& ui, CardSceneScript& screen) {
-    Panel& panel = AddOverlay(ui, "GameOverScreen", kOverlayDepth);
+    Panel& panel = AddOverlay(ui, "GameOverScreen", kCardSceneOverlayDepth);
     GameObject& card =
-        AddSprite(panel.gameObject(), "Card", "Panel_Green", {}, look::kContentDepth, kResultCardSize).gameObject();
+        AddSprite(panel.gameObject(), "Card", "Panel_Green", {}, look::kContentDepth, kCardSceneResultCardSize).gameObject();
     AddLabel(card, "Title", "Well done!", look::kTitleSize, look::kTitle, {0, kResultTitleY, 0},
              look::kContentDepth + 1);
     const FillStars stars = AddFillStars(card, "DoneStars", kResultStarsAt, kResultStars);
     screen.arrDoneStarts = stars.lit;
-    screen.m_OkButton = &AddButton(card, "OkButton", {.sprite = "Button_Green", .text = "OK"}, kOkAt);
+    screen.m_OkButton = &AddButton(card, "OkButton", {.sprite = "Button_Green", .text = "OK"}, kCardSceneOkAt);
     screen.m_GameOverScreen = &panel.gameObject();
 }
 
@@ -105,13 +105,13 @@ void BuildCardScene(World& world) {
     screen->m_LoopBGSoundManager = AlphabetMusicTemplate();
     screen->m_BackGround = ScreenBackground(ui);
     screen->m_UnlitTransparentColored = kUnlitTransparentColored;
-    screen->m_CardPrefab = CardTemplate();
+    screen->m_CardPrefab = CardSceneCardTemplate();
 
     GameObject& top = PinToScreen(ui, "Top", {0.5f, 1});
     GameObject& topLeft = PinToScreen(ui, "TopLeft", {0, 1});
     GameObject& topRight = PinToScreen(ui, "TopRight", {1, 1});
-    screen->m_lbl_QusCount = &AddLabel(top, "QusCount", "", kCountSize, look::kTitle, kCountAt, look::kContentDepth);
-    screen->m_PauseButton = &AddButton(topLeft, "PauseButton", {.sprite = "Button_Pause"}, kCornerButton);
+    screen->m_lbl_QusCount = &AddLabel(top, "QusCount", "", kCardSceneCountSize, look::kTitle, kCardSceneCountAt, look::kContentDepth);
+    screen->m_PauseButton = &AddButton(topLeft, "PauseButton", {.sprite = "Button_Pause"}, kCardSceneCornerButton);
     const FillStars questionStars = AddFillStars(topRight, "StarsWidget", kQuestionStarsAt, kQuestionStars);
     screen->m_StarsWidget = questionStars.row;
     screen->arrStarts = questionStars.lit;
@@ -121,7 +121,7 @@ void BuildCardScene(World& world) {
     screen->m_BigCardTable = &AddCardArea(ui, "BigCardWidget", "BigCardTable",
                                           {1, -(kBigAreaWidth + kMargin), 1, -kMargin}, screen->m_BigCardWidget);
 
-    const ExitPanel pause = AddExitPanel(ui, "ExitScreen", kOverlayDepth);
+    const ExitPanel pause = AddExitPanel(ui, "ExitScreen", kCardSceneOverlayDepth);
     screen->m_ExitScreen = pause.panel;
     screen->m_ResumeButton = pause.stayButton;
     screen->m_ExitButton = pause.leaveButton;

@@ -58,7 +58,7 @@ constexpr float kClearAfterTap = 2.5f;
 constexpr float kNextQuestionAfterTap = 4.2f;
 constexpr float kResultAfterTap = 3;
 constexpr float kClearSeconds = 0.5f;
-constexpr float kToMenuDelay = 0.1f;
+constexpr float kCardToMenuDelay = 0.1f;
 
 // Columns and card widths (as a share of the small-card area) by the question's card count.
 struct Deal {
@@ -79,8 +79,8 @@ constexpr Vec3 kGone{0, 0, 1};
 // Half a turn about the screen axis, one way for the big card and the other for the small ones.
 constexpr float kHalfTurn = 180;
 
-constexpr const char* kTap = "Sounds/onec/ButtonTap";
-constexpr const char* kWordClips = "Sounds/onec/a_z words/";
+constexpr const char* kCardTap = "Sounds/onec/ButtonTap";
+constexpr const char* kCardWordClips = "Sounds/onec/a_z words/";
 
 void SetTimeScale(World& world, float scale) { world.time().SetTimeScale(scale); }
 
@@ -108,7 +108,7 @@ void CardSceneScript::Start() {
     if (m_BackGround) m_BackGround->shader = m_UnlitTransparentColored;
     if (arrQus.empty()) {
         log::Warning("CardMiniScene: the spell catalogue has no word to deal");
-        StartRoutine(LoadScene(kToMenuDelay, "ModeScene"));
+        StartRoutine(LoadScene(kCardToMenuDelay, "ModeScene"));
         return;
     }
     DisplayCard();
@@ -197,7 +197,7 @@ void CardSceneScript::CardOnTap(GameObject& cardBody) {
     auto* card = cardBody.GetComponentInParent<CardPrefabScript>();
     if (!card) return;
     if (card->isOpen) {
-        PlaySoundClipFromResource(kWordClips + card->strObjectname);
+        PlaySoundClipFromResource(kCardWordClips + card->strObjectname);
         return;
     }
     StartRoutine(SetTouchEnable(0, false));
@@ -269,25 +269,25 @@ void CardSceneScript::HidePauseScreen() {
 }
 
 void CardSceneScript::PauseButtonOnTap() {
-    PlaySoundClipFromResource(kTap);
+    PlaySoundClipFromResource(kCardTap);
     ShowPauseScreen();
 }
 
 void CardSceneScript::ResumeButtonTap() {
-    PlaySoundClipFromResource(kTap);
+    PlaySoundClipFromResource(kCardTap);
     HidePauseScreen();
     Settings::get().isPauseScreenOpen = false;
 }
 
 void CardSceneScript::ExitButtonTap() {
-    PlaySoundClipFromResource(kTap);
+    PlaySoundClipFromResource(kCardTap);
     SetTimeScale(gameObject().world(), 1);
-    StartRoutine(LoadScene(kToMenuDelay, "ModeScene"));
+    StartRoutine(LoadScene(kCardToMenuDelay, "ModeScene"));
 }
 
 void CardSceneScript::OkButtonOnTap() {
-    PlaySoundClipFromResource(kTap);
-    StartRoutine(LoadScene(kToMenuDelay, "ModeScene"));
+    PlaySoundClipFromResource(kCardTap);
+    StartRoutine(LoadScene(kCardToMenuDelay, "ModeScene"));
 }
 
 Routine CardSceneScript::LoadScene(float delay, std::string sceneName) {

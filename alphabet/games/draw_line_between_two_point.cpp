@@ -22,7 +22,7 @@
 namespace meadow {
 namespace {
 
-constexpr const char* kLetterClips = "Sounds/onec/a_z/";
+constexpr const char* kDrawLineBetweenTwoPointLetterClips = "Sounds/onec/a_z/";
 constexpr const char* kStarBurst = "FX/FX_Prefabs/fx_stars";
 constexpr int kPairsPerSet = 4;
 
@@ -153,7 +153,7 @@ void DrawLineBetweenTwoPoint::CheckObjectMacthing() {
         ReSet();
         return;
     }
-    PlaySoundClipFromResource(kLetterClips + Lower(strQus));
+    PlaySoundClipFromResource(kDrawLineBetweenTwoPointLetterClips + Lower(strQus));
     for (const Ref<GameObject>& tile : listMatchObject)
         if (tile) ParticalEffect(*tile);
     lineRendererList.push_back(lineRenderer);

@@ -26,25 +26,25 @@ namespace meadow {
 namespace {
 
 constexpr float kCellWidth = 220;
-constexpr float kTileSize = 160;
-constexpr float kTileTextSize = 112;
+constexpr float kMatchTileSize = 160;
+constexpr float kMatchTileTextSize = 112;
 // The drawing panel's width; its height follows the screen. The drawing area reaches 0.6 of it
 // either side of the middle: on wide screens the bands beyond the tiles are outside it.
 constexpr float kPanelHalfWidth = 400;
 constexpr Vec3 kPauseAt{70, -70, 0};
-constexpr int kPauseDepth = 20;
+constexpr int kMatchPauseDepth = 20;
 constexpr int kDemonstrationDots = 10;
 constexpr int kTileDepth = look::kContentDepth;
-constexpr int kDotDepth = look::kContentDepth + 3;
+constexpr int kMatchDotDepth = look::kContentDepth + 3;
 
 Template MatchTileTemplate() {
     return {"MatchTile", [](GameObject& tile) {
                 auto* sprite = tile.AddComponent<Sprite>();
                 sprite->SetSpriteName("Letter_Button_Bg_1");
-                sprite->SetDimensions(kTileSize, kTileSize);
+                sprite->SetDimensions(kMatchTileSize, kMatchTileSize);
                 sprite->depth = kTileDepth;
                 ResizeCollider(*sprite);
-                Label& label = AddLabel(tile, "Label", "", kTileTextSize, look::kInk, {}, kTileDepth + 1);
+                Label& label = AddLabel(tile, "Label", "", kMatchTileTextSize, look::kInk, {}, kTileDepth + 1);
                 // Held between the tile's bottom and top, so a letter can be nudged up or down.
                 label.SetAnchor(Side::Bottom, &tile, 0, 0);
                 label.SetAnchor(Side::Top, &tile, 1, 0);
@@ -73,7 +73,7 @@ struct Demonstration {
 Demonstration AddDemonstration(GameObject& ui) {
     GameObject& help = ui.AddChild("MatchHelp");
     GameObject& row = help.AddChild("Row");
-    for (int i = 0; i < kDemonstrationDots; ++i) AddSprite(row, "Dot_" + std::to_string(i), "Demo_Dot", {}, kDotDepth);
+    for (int i = 0; i < kDemonstrationDots; ++i) AddSprite(row, "Dot_" + std::to_string(i), "Demo_Dot", {}, kMatchDotDepth);
     help.AddComponent<GameModeMatchObjectHelpScript>()->ArrOfhelpRow = {&row};
     help.SetActive(false);
     return {&help, &row};
@@ -116,7 +116,7 @@ void BuildMatchObjectScene(World& world) {
     // --- pausing
     GameObject& topLeft = PinToScreen(ui, "TopLeft", {0, 1});
     screen->m_BackButton = &AddButton(topLeft, "BackButton", {.sprite = "Button_Pause"}, kPauseAt);
-    const ExitPanel pause = AddExitPanel(ui, "ExitScreen", kPauseDepth);
+    const ExitPanel pause = AddExitPanel(ui, "ExitScreen", kMatchPauseDepth);
     pause.panel->AddComponent<HideWhileShown>()->target = &lines;
     screen->m_ExitScreen = pause.panel;
     screen->m_ResumeButton = pause.stayButton;

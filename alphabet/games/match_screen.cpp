@@ -38,8 +38,8 @@
 namespace meadow {
 namespace {
 
-constexpr const char* kTapClip = "Sounds/onec/ButtonTap";
-constexpr const char* kMenuScene = "ModeScene";
+constexpr const char* kMatchTapClip = "Sounds/onec/ButtonTap";
+constexpr const char* kMatchMenuScene = "ModeScene";
 constexpr const char* kDrawMatch = "DrawMatch";
 
 constexpr float kLayoutDelay = 0.1f;
@@ -51,7 +51,7 @@ constexpr float kGrowSeconds = 0.2f;
 constexpr float kPraiseAfterSet = 1;
 constexpr float kNextSetAfterPraise = 1;
 constexpr float kLayoutAfterClear = 0.5f;
-constexpr float kToMenuDelay = 0.1f;
+constexpr float kMatchToMenuDelay = 0.1f;
 constexpr int kLettersPerSet = 4;
 
 }  // namespace
@@ -187,24 +187,24 @@ void ObjectMatchingScript::ClosePause() {
 }
 
 void ObjectMatchingScript::BackButtonOnTap() {
-    PlaySoundClipFromResource(kTapClip);
+    PlaySoundClipFromResource(kMatchTapClip);
     OpenPause();
 }
 
 void ObjectMatchingScript::ResumeButtonOnTap() {
-    PlaySoundClipFromResource(kTapClip);
+    PlaySoundClipFromResource(kMatchTapClip);
     ClosePause();
 }
 
 void ObjectMatchingScript::ExitButtonOnTap() {
-    PlaySoundClipFromResource(kTapClip);
-    StartRoutine(LoadScene(kToMenuDelay, kMenuScene));
+    PlaySoundClipFromResource(kMatchTapClip);
+    StartRoutine(LoadScene(kMatchToMenuDelay, kMatchMenuScene));
     Settings::get().isPauseScreenOpen = false;
 }
 
 void ObjectMatchingScript::GameModeButtonOnTap() {
-    PlaySoundClipFromResource(kTapClip);
-    StartRoutine(LoadScene(kToMenuDelay, kMenuScene));
+    PlaySoundClipFromResource(kMatchTapClip);
+    StartRoutine(LoadScene(kMatchToMenuDelay, kMatchMenuScene));
 }
 
 Routine ObjectMatchingScript::LoadScene(float delay, std::string sceneName) {

@@ -21,7 +21,7 @@ namespace {
 
 // --- waits
 constexpr float kFold = 0.5f;
-constexpr float kGrow = 0.5f;
+constexpr float kPictureCardGrow = 0.5f;
 
 constexpr int kCountFrom = 3;
 constexpr float kCountStep = 0.6f;
@@ -40,7 +40,7 @@ constexpr float kCountShare = 0.16f;
 constexpr float kSmallestCount = 24;
 constexpr float kLargestCount = 44;
 
-constexpr const char* kWordClips = "Sounds/onec/a_z words/";
+constexpr const char* kPictureCardWordClips = "Sounds/onec/a_z words/";
 
 void ScaleOver(Sprite* sprite, float seconds, Vec3 to, Tweener::Method method = Tweener::Method::Linear) {
     if (sprite) TweenScale::Begin(sprite->gameObject(), seconds, to)->method = method;
@@ -101,7 +101,7 @@ Routine CardPrefabScript::PlayCardOpenAnim(float delay, bool isPlaySound) {
     ScaleOver(m_Object, 0, kFolded);
     ScaleOver(m_Card, kFold, kFolded);
     co_await Wait(kFold);
-    if (isPlaySound) PlaySoundClipFromResource(kWordClips + strObjectname);
+    if (isPlaySound) PlaySoundClipFromResource(kPictureCardWordClips + strObjectname);
     if (m_Card) m_Card->color = closeOpenColor;
     ScaleOver(m_Card, kFold, kFlat);
     SetPictureAlpha(m_Object, 1);
@@ -136,10 +136,10 @@ Routine CardPrefabScript::PlayCardCorrectAnim(float delay) {
     co_await Wait(delay);
     if (m_Card) m_Card->depth = kChosenBodyDepth;
     if (m_Object) m_Object->depth = kChosenPictureDepth;
-    ScaleOver(m_Card, kGrow, kChosen, Tweener::Method::EaseInOut);
-    co_await Wait(kGrow);
+    ScaleOver(m_Card, kPictureCardGrow, kChosen, Tweener::Method::EaseInOut);
+    co_await Wait(kPictureCardGrow);
     PlaySoundClipFromResource("Sounds/onec/CheerUp");
-    ScaleOver(m_Card, kGrow, kFlat, Tweener::Method::EaseInOut);
+    ScaleOver(m_Card, kPictureCardGrow, kFlat, Tweener::Method::EaseInOut);
 }
 
 }  // namespace meadow

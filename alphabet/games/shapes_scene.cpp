@@ -53,19 +53,19 @@ constexpr float kRowScale = 0.8f;
 constexpr Vec2 kCardPadding{12, 0};
 
 // The question count and its stars in the top corners.
-constexpr Vec3 kCountAt{80, -42, 0};
-constexpr float kCountSize = 48;
+constexpr Vec3 kShapesCountAt{80, -42, 0};
+constexpr float kShapesCountSize = 48;
 constexpr Vec3 kFirstStarAt{-190, -42, 0};
 constexpr float kStarStep = 60;
 constexpr Vec2 kSmallStar{56, 56};
 
 // The result panel.
 constexpr int kResultDepth = 20;
-constexpr Vec2 kResultCardSize{560, 400};
+constexpr Vec2 kShapesResultCardSize{560, 400};
 constexpr float kResultStarsY = 50;
 constexpr float kResultStarStep = 150;
 constexpr Vec2 kBigStar{120, 120};
-constexpr Vec3 kOkAt{0, -110, 0};
+constexpr Vec3 kShapesOkAt{0, -110, 0};
 
 constexpr int kFarGroundDepth = 0;
 constexpr int kSideDepth = 1;
@@ -74,7 +74,7 @@ constexpr int kHeroDepth = 3;
 constexpr int kBubbleDepth = 5;
 constexpr int kCardDepth = look::kAboveContentDepth;
 
-Template CardTemplate() {
+Template ShapesCardTemplate() {
     return {"Card", [](GameObject& card) {
                 auto* sprite = card.AddComponent<Sprite>();
                 sprite->SetSpriteName(AllShapeNames().front());
@@ -146,7 +146,7 @@ void BuildShapeMiniScene(World& world) {
     screen->m_LoopBGSoundManager = AlphabetMusicTemplate();
     screen->m_BackGround = ScreenBackground(ui);
     screen->m_UnlitTransparentColored = kUnlitTransparentColored;
-    screen->m_CardPrefab = CardTemplate();
+    screen->m_CardPrefab = ShapesCardTemplate();
 
     // --- the ground, the gap and the hero
     Widget& base = AddContainer(controller, "BaseContainer", {0, kBaseY, 0}, {kSideWidth, kBaseHeight});
@@ -181,7 +181,7 @@ void BuildShapeMiniScene(World& world) {
     // --- the question count and its stars
     GameObject& topLeft = PinToScreen(ui, "TopLeft", {0, 1});
     GameObject& topRight = PinToScreen(ui, "TopRight", {1, 1});
-    screen->m_lbl_QusCount = &AddLabel(topLeft, "QusCount", "", kCountSize, look::kTitle, kCountAt, look::kContentDepth);
+    screen->m_lbl_QusCount = &AddLabel(topLeft, "QusCount", "", kShapesCountSize, look::kTitle, kShapesCountAt, look::kContentDepth);
     for (int i = 0; i < ShapeSceneScript::MAX_QUS_OUNT; ++i) {
         const Vec3 at{kFirstStarAt.x + kStarStep * static_cast<float>(i), kFirstStarAt.y, 0};
         screen->arrStarts.push_back(
@@ -191,14 +191,14 @@ void BuildShapeMiniScene(World& world) {
     // --- the result panel
     Panel& result = AddOverlay(ui, "Exit_Panel_p3", kResultDepth);
     GameObject& card =
-        AddSprite(result.gameObject(), "Card", "Panel_Green", {}, look::kContentDepth, kResultCardSize).gameObject();
+        AddSprite(result.gameObject(), "Card", "Panel_Green", {}, look::kContentDepth, kShapesResultCardSize).gameObject();
     for (int i = 0; i < ShapeSceneScript::MAX_QUS_OUNT; ++i) {
         const Vec3 at{kResultStarStep * static_cast<float>(i - 1), kResultStarsY, 0};
         screen->arrDoneStarts.push_back(
             &AddFillStar(card, "DoneStar_" + std::to_string(i + 1), at, kBigStar, look::kContentDepth + 1, 0));
     }
     screen->m_Exit_Panel_p3 = &result.gameObject();
-    screen->m_NoExitButton = &AddButton(card, "OkButton", {.sprite = "Button_Ok", .depth = look::kContentDepth + 1}, kOkAt);
+    screen->m_NoExitButton = &AddButton(card, "OkButton", {.sprite = "Button_Ok", .depth = look::kContentDepth + 1}, kShapesOkAt);
 }
 
 }  // namespace meadow

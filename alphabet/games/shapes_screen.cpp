@@ -49,8 +49,8 @@
 namespace meadow {
 namespace {
 
-constexpr const char* kTapClip = "Sounds/onec/ButtonTap";
-constexpr const char* kMenuScene = "ModeScene";
+constexpr const char* kShapesTapClip = "Sounds/onec/ButtonTap";
+constexpr const char* kShapesMenuScene = "ModeScene";
 constexpr const char* kCardNamePrefix = "100";
 
 // Waits and tweens, in the order of the timeline.
@@ -71,7 +71,7 @@ constexpr float kRowSpinSeconds = 0.5f;
 constexpr float kIconBackAfter = 1;
 constexpr float kNextQuestionDelay = 0;
 constexpr float kResultDelay = 0;
-constexpr float kToMenuDelay = 0.1f;
+constexpr float kShapesToMenuDelay = 0.1f;
 
 // The hero's marks, as parts of w.
 constexpr float kHeroStart = -0.7f;
@@ -82,7 +82,7 @@ constexpr Vec3 kGapClosed{1.3f, 1, 1};
 constexpr Vec3 kGapOpen{1, 1, 1};
 constexpr Vec3 kCardSquashed{0, 1, 1};
 constexpr Vec3 kCardGone{0, 0, 1};
-constexpr Vec3 kHalfTurn{0, 0, 180};
+constexpr Vec3 kShapesHalfTurn{0, 0, 180};
 
 void SetScaleAtOnce(GameObject* object, Vec3 scale) {
     if (object) TweenScale::Begin(*object, 0, scale);
@@ -168,7 +168,7 @@ void ShapeSceneScript::Update() {
         if (ResultShowing())
             Show(m_Exit_Panel_p3, false);
         else
-            StartRoutine(LoadScene(kToMenuDelay, kMenuScene));
+            StartRoutine(LoadScene(kShapesToMenuDelay, kShapesMenuScene));
     }
 
     const Input& input = world.input();
@@ -294,7 +294,7 @@ Routine ShapeSceneScript::DeletObject(float delay) {
         GameObject& card = *child;
         if (card.destroyRequested()) continue;
         TweenScale::Begin(card, kRowSpinSeconds, kCardGone)->method = EaseMethod::EaseInOut;
-        TweenRotation::Begin(card, kRowSpinSeconds, kHalfTurn)->method = EaseMethod::EaseInOut;
+        TweenRotation::Begin(card, kRowSpinSeconds, kShapesHalfTurn)->method = EaseMethod::EaseInOut;
         world.Destroy(&card, kRowSpinSeconds);
     }
 }
@@ -324,12 +324,12 @@ Routine ShapeSceneScript::ExitButtonOnTap(float delay) {
 }
 
 void ShapeSceneScript::OkButtonOnTap() {
-    PlaySoundClipFromResource(kTapClip);
-    StartRoutine(LoadScene(kToMenuDelay, kMenuScene));
+    PlaySoundClipFromResource(kShapesTapClip);
+    StartRoutine(LoadScene(kShapesToMenuDelay, kShapesMenuScene));
 }
 
 void ShapeSceneScript::NoButtonOnTap() {
-    PlaySoundClipFromResource(kTapClip);
+    PlaySoundClipFromResource(kShapesTapClip);
     Show(m_Exit_Panel_p3, false);
     Settings::get().isPauseScreenOpen = false;
 }

@@ -11,11 +11,11 @@
 namespace meadow {
 namespace {
 
-constexpr Vec3 kCornerButton{70, -70, 0};
-constexpr float kSecondCornerButtonX = 184;
+constexpr Vec3 kModeSceneCornerButton{70, -70, 0};
+constexpr float kModeSecondCornerButtonX = 184;
 constexpr Vec3 kFirstRowAt{0, 115, 0};
 constexpr Vec3 kSecondRowAt{0, -135, 0};
-constexpr Vec2 kRowPadding{14, 0};
+constexpr Vec2 kModeRowPadding{14, 0};
 constexpr Vec2 kAutoPlaySize{100, 100};
 constexpr Vec3 kAutoPlayHeaderAt{-62, 0, 0};
 constexpr float kAutoPlayHeaderSize = 28;
@@ -26,7 +26,7 @@ Table& AddRow(GameObject& ui, const std::string& name, Vec3 at) {
     auto* table = row.AddComponent<Table>();
     table->pivot = Pivot::Center;
     table->cellAlignment = Pivot::Center;
-    table->padding = kRowPadding;
+    table->padding = kModeRowPadding;
     return *table;
 }
 
@@ -60,12 +60,12 @@ void BuildModeScene(World& world) {
     screen->m_UnlitTransparentColored = kUnlitTransparentColored;
     screen->m_GreyscaleShader = kGreyscaleShader;
 
-    screen->m_BackButton = &AddButton(topLeft, "BackButton", {.sprite = "Button_Back"}, kCornerButton);
+    screen->m_BackButton = &AddButton(topLeft, "BackButton", {.sprite = "Button_Back"}, kModeSceneCornerButton);
     screen->m_SoundButton = &AddToggleButton(topRight, "SoundButton", "Button_Music_Off", "Button_Music_On",
-                                             {-kCornerButton.x, kCornerButton.y, 0});
+                                             {-kModeSceneCornerButton.x, kModeSceneCornerButton.y, 0});
     screen->m_DotLineButton = &AddToggleButton(topRight, "DotLineButton", "Button_DotLine_Off", "Button_DotLine_On",
-                                               {-kSecondCornerButtonX, kCornerButton.y, 0});
-    screen->m_AutoPlayButton = &AddAutoPlayButton(topCentre, {0, kCornerButton.y, 0}).gameObject();
+                                               {-kModeSecondCornerButtonX, kModeSceneCornerButton.y, 0});
+    screen->m_AutoPlayButton = &AddAutoPlayButton(topCentre, {0, kModeSceneCornerButton.y, 0}).gameObject();
 
     Table& first = AddRow(ui, "FirstRow", kFirstRowAt);
     screen->m_FristRowButtons = &first;

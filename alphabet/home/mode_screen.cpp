@@ -24,14 +24,14 @@
 namespace meadow {
 namespace {
 
-constexpr const char* kTap = "Sounds/onec/ButtonTap";
+constexpr const char* kModeTap = "Sounds/onec/ButtonTap";
 
 // The waits of the timeline above.
-constexpr float kFirstFingerDelay = 0;
-constexpr float kFingerRepeatDelay = 8;
+constexpr float kModeFirstFingerDelay = 0;
+constexpr float kModeFingerRepeatDelay = 8;
 constexpr float kLeaveDelay = 0.1f;
 
-constexpr FingerPose kFingerPose{.offset = {10, -60, 0}};
+constexpr FingerPose kModeFingerPose{.offset = {10, -60, 0}};
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void ModeSceenScript::Start() {
     if (m_BackGround)
         m_BackGround->shader = Constants::isGreyscaleActiveted ? m_GreyscaleShader : m_UnlitTransparentColored;
 
-    if (GameObject* hinted = HintedButton()) StartRoutine(PlayFingerAnim(kFirstFingerDelay, hinted));
+    if (GameObject* hinted = HintedButton()) StartRoutine(PlayFingerAnim(kModeFirstFingerDelay, hinted));
 }
 
 void ModeSceenScript::BindTap(GameObject* button, void (ModeSceenScript::*handler)()) {
@@ -88,7 +88,7 @@ GameObject* ModeSceenScript::HintedButton() const {
 }
 
 Routine ModeSceenScript::PlayFingerAnim(float delay, Ref<GameObject> GoParent) {
-    return LoopFinger(m_FingerPoint, GoParent, kFingerPose, {.first = delay, .repeat = kFingerRepeatDelay});
+    return LoopFinger(m_FingerPoint, GoParent, kModeFingerPose, {.first = delay, .repeat = kModeFingerRepeatDelay});
 }
 
 Routine ModeSceenScript::LoadScene(float delay, std::string sceneName) {
@@ -96,7 +96,7 @@ Routine ModeSceenScript::LoadScene(float delay, std::string sceneName) {
 }
 
 void ModeSceenScript::Leave(const std::string& sceneName) {
-    PlaySoundClipFromResource(kTap);
+    PlaySoundClipFromResource(kModeTap);
     StartRoutine(LoadScene(kLeaveDelay, sceneName));
 }
 
@@ -146,7 +146,7 @@ void ModeSceenScript::MatchObjectButtonOnTap() {
 void ModeSceenScript::SoundButtonOnTap() {
     Settings& settings = Settings::get();
     settings.isGameMusic(!settings.isGameMusic());
-    PlaySoundClipFromResource(kTap);
+    PlaySoundClipFromResource(kModeTap);
 }
 
 void ModeSceenScript::DotLineButtonOnTap() {

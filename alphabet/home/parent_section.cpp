@@ -21,7 +21,7 @@
 namespace meadow {
 namespace {
 
-constexpr const char* kTap = "Sounds/onec/ButtonTap";
+constexpr const char* kParentSectionTap = "Sounds/onec/ButtonTap";
 constexpr const char* kCallGoTOMainMenu = "CallGoTOMainMenu";
 
 // The wait of the timeline above.
@@ -45,7 +45,7 @@ void ParentSectionManagerScript::Awake() {
 void ParentSectionManagerScript::ShowParentSection() { Show(m_ParentSectionContainer, true); }
 
 void ParentSectionManagerScript::GoTOMainMenu() {
-    PlaySoundClipFromResource(kTap);
+    PlaySoundClipFromResource(kParentSectionTap);
     Show(m_ParentSectionContainer, false);
 }
 
@@ -55,13 +55,13 @@ void ParentSectionManagerScript::CallGoTOMainMenu() {
 }
 
 void ParentSectionManagerScript::GotoParentSection() {
-    PlaySoundClipFromResource(kTap);
+    PlaySoundClipFromResource(kParentSectionTap);
     Show(m_ParentSectionContainer, true);
     Show(m_DetailScreen, false);
 }
 
 void ParentSectionManagerScript::OpenReport(int kind) {
-    PlaySoundClipFromResource(kTap);
+    PlaySoundClipFromResource(kParentSectionTap);
     Show(m_ParentSectionContainer, false);
     Show(m_DetailScreen, true);
     if (_DetailScript) _DetailScript->ShowReportCard(kind);

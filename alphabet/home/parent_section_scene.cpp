@@ -22,7 +22,7 @@ constexpr int kListDepth = kReportPanelDepth + 1;
 
 // Main panel: everything but the corner close button stays inside the card's dashed line, which
 // runs about 46 units inside its top edge, 64 inside its bottom and 55 inside its sides.
-constexpr Vec2 kCardSize{640, 500};
+constexpr Vec2 kParentSectionCardSize{640, 500};
 constexpr float kCardTitleY = 150;
 constexpr Vec2 kReportButtonSize{230, 84};
 constexpr float kFirstReportButtonY = 62;
@@ -175,7 +175,7 @@ List AddList(GameObject& report, const std::string& name, int columns, Vec2 padd
 
 GameObject& AddMainPanel(GameObject& holder, ParentSectionManagerScript& manager) {
     Panel& panel = AddOverlay(holder, "ParentSectionContainer", kMainPanelDepth);
-    GameObject& card = AddSprite(panel.gameObject(), "Card", "Panel_Purple", {}, look::kContentDepth, kCardSize)
+    GameObject& card = AddSprite(panel.gameObject(), "Card", "Panel_Purple", {}, look::kContentDepth, kParentSectionCardSize)
                            .gameObject();
     AddLabel(card, "Title", "For grown-ups", look::kTitleSize, look::kTitle, {0, kCardTitleY, 0},
              look::kContentDepth + 1);

@@ -11,7 +11,7 @@
 namespace meadow {
 namespace {
 
-constexpr Vec2 kColliderFactor{1, 1.2f};
+constexpr Vec2 kReadRowColliderFactor{1, 1.2f};
 
 // The word table's padding by how many words the letter has; one word keeps the table's own.
 float WordPadding(std::size_t words) {
@@ -35,7 +35,7 @@ void ReadRowScript::Awake() {
 void ReadRowScript::SetValues(int iColorBgIndex, std::shared_ptr<ReadAlphabet> read, int cellWidth, int cellHeight) {
     _read = std::move(read);
     SizeRow(m_Bg, m_BoxCollider, iColorBgIndex, {static_cast<float>(cellWidth), static_cast<float>(cellHeight)},
-            kColliderFactor);
+            kReadRowColliderFactor);
     if (m_lbl_Readletter) m_lbl_Readletter->SetText("\"" + _read->Name().value_or("") + "\"  for: ");
 
     const bool shown = _read->IsCanShow();

@@ -9,7 +9,7 @@
 namespace meadow {
 namespace {
 
-constexpr Vec2 kColliderFactor{1.2f, 1.2f};
+constexpr Vec2 kSpellRowColliderFactor{1.2f, 1.2f};
 
 void AddToSpellCount(int delta) {
     Settings& settings = Settings::get();
@@ -26,7 +26,7 @@ void SpellRowScript::SetValues(int iColorBgIndex, std::shared_ptr<SpellAlphabet>
                                int cellHeight) {
     _spell = std::move(spell);
     SizeRow(m_Bg, BoxColl, iColorBgIndex, {static_cast<float>(cellWidth), static_cast<float>(cellHeight)},
-            kColliderFactor);
+            kSpellRowColliderFactor);
     if (m_lbl_Letter) m_lbl_Letter->SetText(Capitalised(_spell->WordName().value_or("")));
     const bool shown = _spell->IsCanShow();
     ShowTick(m_RowTickmark, shown);

@@ -14,8 +14,8 @@
 namespace meadow {
 namespace {
 
-constexpr Vec3 kCornerButton{70, -70, 0};
-constexpr float kSecondCornerButtonX = 184;
+constexpr Vec3 kSplashSceneCornerButton{70, -70, 0};
+constexpr float kSplashSecondCornerButtonX = 184;
 constexpr Vec3 kHoldHintAt{-48, -62, 0};
 constexpr Vec2 kLogoSize{720, 210};
 constexpr Vec2 kPlaySize{200, 200};
@@ -72,16 +72,16 @@ void BuildSplashScene(World& world) {
     screen->m_Animation_abcdefg_Object = &AddDecorativeLetters(ui);
     screen->m_PlayButton = &AddPlayButton(ui);
 
-    screen->m_ParentSectionButton = &AddGrownUpButton(topLeft, "ParentSectionButton", "Button_Parent", kCornerButton);
+    screen->m_ParentSectionButton = &AddGrownUpButton(topLeft, "ParentSectionButton", "Button_Parent", kSplashSceneCornerButton);
     screen->m_MoreButton = &AddGrownUpButton(topLeft, "MoreButton", "Button_More",
-                                             {kSecondCornerButtonX, kCornerButton.y, 0});
+                                             {kSplashSecondCornerButtonX, kSplashSceneCornerButton.y, 0});
     screen->m_MoreButton->SetActive(false);
 
     screen->m_SoundButton = &AddToggleButton(topRight, "SoundButton", "Button_Music_Off", "Button_Music_On",
-                                             {-kCornerButton.x, kCornerButton.y, 0});
+                                             {-kSplashSceneCornerButton.x, kSplashSceneCornerButton.y, 0});
     screen->m_SoundButton->SetActive(false);
     screen->m_LoadSoundButton = &AddButton(topRight, "LoadSoundButton", {.sprite = "Button_Listen"},
-                                           {-kSecondCornerButtonX, kCornerButton.y, 0});
+                                           {-kSplashSecondCornerButtonX, kSplashSceneCornerButton.y, 0});
 
     screen->m_FingerPoint = &AddHintFinger(ui);
 

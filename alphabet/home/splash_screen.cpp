@@ -33,20 +33,20 @@
 namespace meadow {
 namespace {
 
-constexpr const char* kTap = "Sounds/onec/ButtonTap";
+constexpr const char* kSplashTap = "Sounds/onec/ButtonTap";
 
 // The waits of the timeline above.
 constexpr float kBeforeLogo = 0.2f;
 constexpr float kThenOneFrame = 0;
 constexpr float kLogoBeforeButtons = 0.2f;
-constexpr float kFirstFingerDelay = 0;
-constexpr float kFingerRepeatDelay = 5;
-constexpr float kToMenuDelay = 0.3f;
+constexpr float kSplashFirstFingerDelay = 0;
+constexpr float kSplashFingerRepeatDelay = 5;
+constexpr float kSplashToMenuDelay = 0.3f;
 
 constexpr float kPlayButtonOffset = -160;
 constexpr float kLogoBottomOffset = -110;
 constexpr float kLogoTopOffset = 0;
-constexpr FingerPose kFingerPose{.offset = {10, 0, 0}, .depthAboveButton = true};
+constexpr FingerPose kSplashFingerPose{.offset = {10, 0, 0}, .depthAboveButton = true};
 
 }  // namespace
 
@@ -90,7 +90,7 @@ void SplashSceneScript::Start() {
 void SplashSceneScript::BindGrownUpButton(GameObject* button, void (SplashSceneScript::*opens)()) {
     auto* hold = button ? button->GetComponent<GrownUpHold>() : nullptr;
     if (!hold) return;
-    hold->onPlainTap = [] { PlaySoundClipFromResource(kTap); };
+    hold->onPlainTap = [] { PlaySoundClipFromResource(kSplashTap); };
     hold->onHeld = [this, opens] { (this->*opens)(); };
 }
 
@@ -103,13 +103,13 @@ Routine SplashSceneScript::IntroSequence() {
     Show(m_MoreButton, true);
     const Settings& settings = Settings::get();
     if (Untried(settings.bTapOnPlayButton, m_PlayButton))
-        StartRoutine(PlayFingerAnim(kFirstFingerDelay, m_PlayButton));
+        StartRoutine(PlayFingerAnim(kSplashFirstFingerDelay, m_PlayButton));
     else if (Untried(settings.bTapOnMoreButton, m_MoreButton))
-        StartRoutine(PlayFingerAnim(kFirstFingerDelay, m_MoreButton));
+        StartRoutine(PlayFingerAnim(kSplashFirstFingerDelay, m_MoreButton));
 }
 
 Routine SplashSceneScript::PlayFingerAnim(float delay, Ref<GameObject> GoParent) {
-    return LoopFinger(m_FingerPoint, GoParent, kFingerPose, {.first = delay, .repeat = kFingerRepeatDelay});
+    return LoopFinger(m_FingerPoint, GoParent, kSplashFingerPose, {.first = delay, .repeat = kSplashFingerRepeatDelay});
 }
 
 Routine SplashSceneScript::LoadScene(float delay, std::string sceneName) {
@@ -118,14 +118,14 @@ Routine SplashSceneScript::LoadScene(float delay, std::string sceneName) {
 
 void SplashSceneScript::PlayButtonOnTap() {
     Settings::get().bTapOnPlayButton = true;
-    PlaySoundClipFromResource(kTap);
-    StartRoutine(LoadScene(kToMenuDelay, "ModeScene"));
+    PlaySoundClipFromResource(kSplashTap);
+    StartRoutine(LoadScene(kSplashToMenuDelay, "ModeScene"));
 }
 
 void SplashSceneScript::SoundButtonOnTap() {
     Settings& settings = Settings::get();
     settings.isGameMusic(!settings.isGameMusic());
-    PlaySoundClipFromResource(kTap);
+    PlaySoundClipFromResource(kSplashTap);
 }
 
 void SplashSceneScript::MoreButtonOnTap() {
@@ -134,12 +134,12 @@ void SplashSceneScript::MoreButtonOnTap() {
 }
 
 void SplashSceneScript::ParentSectionButtonOnTap() {
-    PlaySoundClipFromResource(kTap);
+    PlaySoundClipFromResource(kSplashTap);
     if (_ParentSectionScript) _ParentSectionScript->ShowParentSection();
 }
 
 void SplashSceneScript::LoadSoundButtonOnTap() {
-    PlaySoundClipFromResource(kTap);
+    PlaySoundClipFromResource(kSplashTap);
     if (isSoundTapEnable) LoadSound();
 }
 

@@ -9,7 +9,7 @@
 namespace meadow {
 namespace {
 
-constexpr Vec2 kColliderFactor{1.2f, 1.2f};
+constexpr Vec2 kWriteRowColliderFactor{1.2f, 1.2f};
 
 void AddToWriteCount(int delta) {
     Settings& settings = Settings::get();
@@ -26,7 +26,7 @@ void WriteRowScript::SetValues(int iColorBgIndex, std::shared_ptr<WriteAlphabet>
                                int cellHeight) {
     _write = std::move(write);
     SizeRow(m_Bg, BoxColl, iColorBgIndex, {static_cast<float>(cellWidth), static_cast<float>(cellHeight)},
-            kColliderFactor);
+            kWriteRowColliderFactor);
     if (m_lbl_Readletter) m_lbl_Readletter->SetText(_write->Name().value_or(""));
     const bool shown = _write->IsCanShow();
     ShowTick(m_RowTickmark, shown);

@@ -12,8 +12,8 @@
 namespace meadow {
 namespace {
 
-constexpr int kExitPanelDepth = 20;
-constexpr Vec3 kCornerButton{70, 70, 0};
+constexpr int kReadExitPanelDepth = 20;
+constexpr Vec3 kReadSceneCornerButton{70, 70, 0};
 constexpr Vec3 kArrowAt{70, -20, 0};
 constexpr Vec3 kLetterAt{-240, -10, 0};
 constexpr float kLetterSize = 230;
@@ -73,11 +73,11 @@ void BuildReadScene(World& world) {
     screen->m_RightArrowButton = &AddButton(right, "RightArrowButton", {.sprite = "Button_Right"},
                                             {-kArrowAt.x, kArrowAt.y, 0});
 
-    screen->m_BackButton = &AddButton(bottomLeft, "BackButton", {.sprite = "Button_Back"}, kCornerButton);
+    screen->m_BackButton = &AddButton(bottomLeft, "BackButton", {.sprite = "Button_Back"}, kReadSceneCornerButton);
     screen->m_ReplayButton = &AddButton(bottomRight, "ReplayButton", {.sprite = "Button_Replay"},
-                                        {-kCornerButton.x, kCornerButton.y, 0});
+                                        {-kReadSceneCornerButton.x, kReadSceneCornerButton.y, 0});
 
-    const ExitPanel exit = AddExitPanel(ui, "ExitScreen", kExitPanelDepth);
+    const ExitPanel exit = AddExitPanel(ui, "ExitScreen", kReadExitPanelDepth);
     screen->m_ExitScreen = exit.panel;
     screen->m_ResumeButton = exit.stayButton;
     screen->m_ExitButton = exit.leaveButton;

@@ -46,12 +46,12 @@ namespace {
 
 // The waits of the timeline above, in seconds.
 constexpr float kReadClipAt = 0.1f;
-constexpr float kAlphabetsClipAfter = 1;
+constexpr float kReadAlphabetsClipAfter = 1;
 constexpr float kStripAt = 0.5f;
 constexpr float kRevealStep = 0.05f;
 constexpr float kRevealFade = 0.05f;
 constexpr float kFirstChoiceAfterReveal = 0.9f;
-constexpr float kGrow = 0.2f;
+constexpr float kReadGrow = 0.2f;
 constexpr float kLetterAfterStart = 0.1f;
 constexpr float kForAfterLetter = 1;
 constexpr float kPictureAfterFor = 0.4f;
@@ -61,17 +61,17 @@ constexpr float kTileStep = 0.11f;
 constexpr float kTileSettle = 0.1f;
 constexpr float kTouchAfterPresentation = 2;
 constexpr float kAdvanceAfterTouch = 3.5f;
-constexpr float kToMenuDelay = 0.1f;
+constexpr float kReadToMenuDelay = 0.1f;
 constexpr float kBurstSeconds = 3.1f;
 
-constexpr const char* kTap = "Sounds/onec/ButtonTap";
-constexpr const char* kLetterClips = "Sounds/onec/a_z/";
-constexpr const char* kWordClips = "Sounds/onec/a_z words/";
+constexpr const char* kReadTap = "Sounds/onec/ButtonTap";
+constexpr const char* kReadLetterClips = "Sounds/onec/a_z/";
+constexpr const char* kReadWordClips = "Sounds/onec/a_z words/";
 constexpr const char* kWordTextures = "FX/FX_Textures/word/";
 constexpr const char* kBurst = "FX/FX_Prefabs/fx_read_amin";
-constexpr const char* kDrawTopAlphabets = "DrawTopAlphabets";
+constexpr const char* kReadDrawTopAlphabets = "DrawTopAlphabets";
 constexpr const char* kVisiableButton = "VisiableButton";
-constexpr const char* kShowActionScreen = "ShowActionScreen";
+constexpr const char* kReadShowActionScreen = "ShowActionScreen";
 constexpr Vec3 kBurstAt{0, 0, -100};
 
 void FadeIn(Widget& widget) { TweenAlpha::Begin(widget.gameObject(), kFadeIn, 1.0f)->method = Tweener::Method::EaseIn; }
@@ -110,14 +110,14 @@ void ReadScreenScript::Start() {
     m_LeftArrowButton->SetActive(false);
     m_RightArrowButton->SetActive(false);
 
-    Invoke(kDrawTopAlphabets, kStripAt, [this] { DrawTopAlphabets(); });
+    Invoke(kReadDrawTopAlphabets, kStripAt, [this] { DrawTopAlphabets(); });
     m_BackGround->shader = Constants::isGreyscaleActiveted ? m_GreyscaleShader : m_UnlitTransparentColored;
 }
 
 Routine ReadScreenScript::OpeningSounds() {
     co_await Wait(kReadClipAt);
     PlaySoundClipFromResource("Sounds/onec/Read");
-    co_await Wait(kAlphabetsClipAfter);
+    co_await Wait(kReadAlphabetsClipAfter);
     PlaySoundClipFromResource("Sounds/onec/Alphabets");
 }
 
@@ -162,8 +162,8 @@ Routine ReadScreenScript::AlphabetScaleAni(float delay, Ref<GameObject> go, bool
         TweenAlpha::Begin(*go, kRevealFade, 1.0f)->method = Tweener::Method::EaseIn;
         m_Table->Reposition();
     } else if (bScale) {
-        TweenScale::Begin(*go, kGrow, kChosenTileScale)->method = Tweener::Method::EaseIn;
-        co_await Wait(kGrow);
+        TweenScale::Begin(*go, kReadGrow, kChosenTileScale)->method = Tweener::Method::EaseIn;
+        co_await Wait(kReadGrow);
         if (!go) co_return;
         // The tween shows its last step after this frame's sequences; the strip is laid out for it now.
         go->transform().SetLocalScale(kChosenTileScale);
@@ -185,10 +185,10 @@ void ReadScreenScript::LoadQuation(int n) {
 }
 
 void ReadScreenScript::TableItemOnTap(GameObject& button) {
-    PlaySoundClipFromResource(kTap);
+    PlaySoundClipFromResource(kReadTap);
     const StripPlace place = ParseStripButtonName(button.name());
     if (place.position == iIndex || !isTouchEnable) return;
-    CancelInvoke(kShowActionScreen);
+    CancelInvoke(kReadShowActionScreen);
     isTouchEnable = false;
     iIndex = place.position;
     LoadQuation(place.letterNumber);
@@ -230,7 +230,7 @@ Routine ReadScreenScript::ReDrawAlphabet() {
     if (currentReadAlphabet) m_lbl_Alphabet->SetText(currentReadAlphabet->Name().value_or(""));
     FadeIn(*m_lbl_Alphabet);
     ShowArrows();
-    if (currentReadAlphabet) PlaySoundClipFromResource(kLetterClips + currentReadAlphabet->ClipName().value_or(""));
+    if (currentReadAlphabet) PlaySoundClipFromResource(kReadLetterClips + currentReadAlphabet->ClipName().value_or(""));
     co_await Wait(kForAfterLetter);
 
     FadeIn(*m_lbl_For);
@@ -241,7 +241,7 @@ Routine ReadScreenScript::ReDrawAlphabet() {
     co_await Wait(kWordAfterPicture);
 
     if (!currentWord) co_return;
-    PlaySoundClipFromResource(kWordClips + currentWord->WordClipName().value_or(""));
+    PlaySoundClipFromResource(kReadWordClips + currentWord->WordClipName().value_or(""));
     float t = 0;
     World& world = gameObject().world();
     for (const char c : currentWord->WordName().value_or("")) {
@@ -264,7 +264,7 @@ Routine ReadScreenScript::ReDrawAlphabet() {
 Routine ReadScreenScript::GrowTile(float delay, Ref<GameObject> tile) {
     co_await Wait(delay);
     if (!tile) co_return;
-    TweenScale::Begin(*tile, kGrow, {1, 1, 1})->method = Tweener::Method::EaseIn;
+    TweenScale::Begin(*tile, kReadGrow, {1, 1, 1})->method = Tweener::Method::EaseIn;
     co_await Wait(delay + kTileSettle);
     m_NameTable->Reposition();
 }
@@ -273,12 +273,12 @@ void ReadScreenScript::VisiableButton() {
     CancelInvoke(kVisiableButton);
     isTouchEnable = true;
     ShowBackAndReplay(true);
-    Invoke(kShowActionScreen, kAdvanceAfterTouch, [this] { ShowActionScreen(); });
+    Invoke(kReadShowActionScreen, kAdvanceAfterTouch, [this] { ShowActionScreen(); });
 }
 
 // The auto-play advance: the next letter, or the first after the last.
 void ReadScreenScript::ShowActionScreen() {
-    CancelInvoke(kShowActionScreen);
+    CancelInvoke(kReadShowActionScreen);
     if (!Settings::get().bAutoPlay()) return;
     if (iMaxIndexValues <= 1) return;
     m_LeftArrowButton->SetActive(false);
@@ -289,13 +289,13 @@ void ReadScreenScript::ShowActionScreen() {
 
 void ReadScreenScript::NameOnTap(GameObject& tile) {
     const std::string letter = Upper(tile.name());
-    if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z') PlaySoundClipFromResource(kLetterClips + Lower(letter));
+    if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z') PlaySoundClipFromResource(kReadLetterClips + Lower(letter));
 }
 
 void ReadScreenScript::AlphabetImageTap(GameObject& picture) {
     if (!currentWord) return;
     const std::string clip = currentWord->WordClipName().value_or("");
-    PlaySoundClipFromResource(kWordClips + clip);
+    PlaySoundClipFromResource(kReadWordClips + clip);
     const std::string texture = kWordTextures + clip;
     if (Resources::Shared().Resolve(texture)) fx_read = texture;
     World& world = gameObject().world();
@@ -315,24 +315,24 @@ void ReadScreenScript::AlphabetImageTap(GameObject& picture) {
 
 void ReadScreenScript::BackButtonOnTap(GameObject&) {
     if (!isTouchEnable) return;
-    CancelInvoke(kShowActionScreen);
-    PlaySoundClipFromResource(kTap);
+    CancelInvoke(kReadShowActionScreen);
+    PlaySoundClipFromResource(kReadTap);
     m_ExitScreen->SetActive(true);
 }
 
 void ReadScreenScript::ResumeButtonOnTap(GameObject&) {
-    PlaySoundClipFromResource(kTap);
+    PlaySoundClipFromResource(kReadTap);
     m_ExitScreen->SetActive(false);
 }
 
 void ReadScreenScript::ExitButtonOnTap(GameObject&) {
-    PlaySoundClipFromResource(kTap);
-    StartRoutine(LoadScene(kToMenuDelay, "ModeScene"));
+    PlaySoundClipFromResource(kReadTap);
+    StartRoutine(LoadScene(kReadToMenuDelay, "ModeScene"));
 }
 
 void ReadScreenScript::ReplayButtonOnTap(GameObject&) {
     if (!isTouchEnable) return;
-    CancelInvoke(kShowActionScreen);
+    CancelInvoke(kReadShowActionScreen);
     isTouchEnable = false;
     StartRoutine(ReDrawAlphabet());
 }

@@ -21,10 +21,10 @@
 namespace meadow {
 namespace {
 
-constexpr int kOverlayDepth = 20;
-constexpr Vec3 kCornerButton{70, -70, 0};
-constexpr Vec3 kCountAt{0, -48, 0};
-constexpr float kCountSize = 44;
+constexpr int kSpellOverlayDepth = 20;
+constexpr Vec3 kSpellSceneCornerButton{70, -70, 0};
+constexpr Vec3 kSpellCountAt{0, -48, 0};
+constexpr float kSpellCountSize = 44;
 
 // The picture is drawn at its own size (128); its frame shows a little around it.
 constexpr Vec2 kFrameSize{136, 136};
@@ -45,8 +45,8 @@ constexpr int kTrayPerLine = 10;
 constexpr Vec2 kCelebrationCell{118, 118};
 constexpr int kCelebrationPerLine = 8;
 
-constexpr int kTileSize = 80;
-constexpr float kTileTextSize = 52;
+constexpr int kSpellTileSize = 80;
+constexpr float kSpellTileTextSize = 52;
 
 Template SpeakerTemplate() {
     return {"PlaySound", [](GameObject& button) {
@@ -63,15 +63,15 @@ Template TileTemplate() {
     return {"DragDropItem", [](GameObject& tile) {
                 auto* sprite = tile.AddComponent<Sprite>();
                 sprite->SetSpriteName("Letter_Button_Bg_1");
-                sprite->SetDimensions(kTileSize, kTileSize);
+                sprite->SetDimensions(kSpellTileSize, kSpellTileSize);
                 sprite->depth = look::kContentDepth;
                 sprite->autoResizeCollider = true;
-                AddLabel(tile, "Label", "", kTileTextSize, look::kInk, {}, look::kContentDepth + 1);
+                AddLabel(tile, "Label", "", kSpellTileTextSize, look::kInk, {}, look::kContentDepth + 1);
                 ResizeCollider(*sprite);
                 tile.AddComponent<UIButton>();
                 auto* item = tile.AddComponent<DragDropItemScript>();
                 item->m_spr_Image = sprite;
-                item->cellWidth = kTileSize;
+                item->cellWidth = kSpellTileSize;
             }};
 }
 
@@ -128,13 +128,13 @@ void AddRows(GameObject& ui, SpellScreenScript& screen) {
 }
 
 void AddScreens(GameObject& ui, SpellScreenScript& screen) {
-    const ExitPanel pause = AddExitPanel(ui, "PauseScreen", kOverlayDepth);
+    const ExitPanel pause = AddExitPanel(ui, "PauseScreen", kSpellOverlayDepth);
     screen.m_PauseScreen = pause.panel;
     screen.m_ResumeButton = pause.stayButton;
     screen.m_ExitButton = pause.leaveButton;
 
     const ExitPanel gameOver =
-        AddExitPanel(ui, "GameOverScreen", kOverlayDepth, {.title = "Well done!", .stay = "Continue", .leave = "Menu"});
+        AddExitPanel(ui, "GameOverScreen", kSpellOverlayDepth, {.title = "Well done!", .stay = "Continue", .leave = "Menu"});
     gameOver.stayButton->SetName("ContinueButton");
     gameOver.leaveButton->SetName("GameModeButton");
     screen.m_GameOverScreen = gameOver.panel;
@@ -156,8 +156,8 @@ void BuildSpellScene(World& world) {
 
     GameObject& top = PinToScreen(ui, "Top", {0.5f, 1});
     GameObject& topLeft = PinToScreen(ui, "TopLeft", {0, 1});
-    screen->m_lbl_Count = &AddLabel(top, "Count", "", kCountSize, look::kTitle, kCountAt, look::kContentDepth);
-    screen->m_BackButton = &AddButton(topLeft, "BackButton", {.sprite = "Button_Pause"}, kCornerButton);
+    screen->m_lbl_Count = &AddLabel(top, "Count", "", kSpellCountSize, look::kTitle, kSpellCountAt, look::kContentDepth);
+    screen->m_BackButton = &AddButton(topLeft, "BackButton", {.sprite = "Button_Pause"}, kSpellSceneCornerButton);
 
     screen->m_spr_AlphabetImage = &AddPicture(ui, *screen);
     AddRows(ui, *screen);

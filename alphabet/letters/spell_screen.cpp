@@ -65,7 +65,7 @@ constexpr float kBeforeLetters = 0.3f;
 constexpr float kLetterStep = 0.65f;
 constexpr float kAfterWord = 2.2f;
 constexpr float kExit = 1;
-constexpr float kToMenuDelay = 0.1f;
+constexpr float kSpellToMenuDelay = 0.1f;
 
 // --- tweens
 constexpr float kMoveSeconds = 1;
@@ -84,9 +84,9 @@ constexpr float kCelebrationPop = 1.05f;
 constexpr float kSlotWidth = 86;
 constexpr int kTilesInTray = 10;
 
-constexpr const char* kTap = "Sounds/onec/ButtonTap";
-constexpr const char* kLetterClips = "Sounds/onec/a_z/";
-constexpr const char* kWordClips = "Sounds/onec/a_z words/";
+constexpr const char* kSpellTap = "Sounds/onec/ButtonTap";
+constexpr const char* kSpellLetterClips = "Sounds/onec/a_z/";
+constexpr const char* kSpellWordClips = "Sounds/onec/a_z words/";
 constexpr const char* kCorrectAnswer = "Sounds/onec/CorrectAnswer";
 
 std::vector<std::string> Letters(char first) {
@@ -125,7 +125,7 @@ void SpellScreenScript::Start() {
     if (m_BackGround) m_BackGround->shader = m_UnlitTransparentColored;
     if (spellList.empty()) {
         log::Warning("SpellScene: no spell word is visible");
-        StartRoutine(LoadScene(kToMenuDelay, "ModeScene"));
+        StartRoutine(LoadScene(kSpellToMenuDelay, "ModeScene"));
         return;
     }
     StartRoutine(ReDrawAlphabet(0));
@@ -187,7 +187,7 @@ Routine SpellScreenScript::ReDrawAlphabet(float delay) {
     Ease(TweenPosition::Begin(*frame, kMoveSeconds, kSettledAt), Tweener::Method::EaseInOut);
     co_await Wait(isFirstQus ? kSettleFirstWord : kSettleLaterWord);
 
-    PlaySoundClipFromResource(kWordClips + word->WordClipName().value_or(""));
+    PlaySoundClipFromResource(kSpellWordClips + word->WordClipName().value_or(""));
     const std::string spelled = word->WordName().value_or("");
     const int length = static_cast<int>(spelled.size());
     std::string tray = spelled;
@@ -248,7 +248,7 @@ Routine SpellScreenScript::ReDrawAlphabet(float delay) {
 
 void SpellScreenScript::AlphabetImageTap() {
     if (!isTouchEnable) return;
-    if (const auto word = CurrentWord()) PlaySoundClipFromResource(kWordClips + word->WordClipName().value_or(""));
+    if (const auto word = CurrentWord()) PlaySoundClipFromResource(kSpellWordClips + word->WordClipName().value_or(""));
 }
 
 void SpellScreenScript::PlaySoundOnTap(GameObject& soundButton) { PlayLetter(soundButton.name()); }
@@ -259,7 +259,7 @@ void SpellScreenScript::PlaySoundOnPress(GameObject& tile) {
 
 void SpellScreenScript::PlayLetter(const std::string& letter) {
     const std::string upper = Upper(letter);
-    if (IsLetter(upper)) PlaySoundClipFromResource(kLetterClips + upper);
+    if (IsLetter(upper)) PlaySoundClipFromResource(kSpellLetterClips + upper);
 }
 
 void SpellScreenScript::AlphabetOnTap(GameObject& tile) {
@@ -388,13 +388,13 @@ Routine SpellScreenScript::CorrectAnswerAnim(float delay) {
     co_await Wait(kBeforeLetters);
 
     for (std::size_t i = 0; i < CurrentSpell.size(); ++i) {
-        PlaySoundClipFromResource(kLetterClips + Lower(CurrentSpell.substr(i, 1)));
+        PlaySoundClipFromResource(kSpellLetterClips + Lower(CurrentSpell.substr(i, 1)));
         if (i < celebration.size() && celebration[i])
             celebration[i]->transform().SetLocalScale({kCelebrationPop, kCelebrationPop, kCelebrationPop});
         co_await Wait(kLetterStep);
     }
 
-    if (const auto word = CurrentWord()) PlaySoundClipFromResource(kWordClips + word->WordClipName().value_or(""));
+    if (const auto word = CurrentWord()) PlaySoundClipFromResource(kSpellWordClips + word->WordClipName().value_or(""));
     co_await Wait(kAfterWord);
 
     for (const Ref<GameObject>& tile : celebration)
@@ -433,7 +433,7 @@ void SpellScreenScript::ContinueButtonOnTap() {
 
 void SpellScreenScript::BackButtonOnTap() {
     if (!isTouchEnable) return;
-    PlaySoundClipFromResource(kTap);
+    PlaySoundClipFromResource(kSpellTap);
     ShowPauseScreen();
 }
 
@@ -441,13 +441,13 @@ void SpellScreenScript::BackButtonOnTap() {
 void SpellScreenScript::ShowPauseScreen() { Show(m_PauseScreen, true); }
 
 void SpellScreenScript::ResumeButtonOnTap() {
-    PlaySoundClipFromResource(kTap);
+    PlaySoundClipFromResource(kSpellTap);
     Show(m_PauseScreen, false);
 }
 
 void SpellScreenScript::ExitButtonOnTap() {
-    PlaySoundClipFromResource(kTap);
-    StartRoutine(LoadScene(kToMenuDelay, "ModeScene"));
+    PlaySoundClipFromResource(kSpellTap);
+    StartRoutine(LoadScene(kSpellToMenuDelay, "ModeScene"));
 }
 
 void SpellScreenScript::GameModeButtonOnTap() {

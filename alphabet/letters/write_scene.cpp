@@ -69,7 +69,7 @@ constexpr float kEraserY = -205;
 constexpr Vec2 kEraserSize{100, 75};
 constexpr float kArrowY = -305;
 constexpr float kStarsY = 10;
-constexpr Vec2 kStarStep{0, -66};
+constexpr Vec2 kWriteStarStep{0, -66};
 constexpr float kStarScale = 0.56f;
 constexpr float kReplayY = -185;
 
@@ -79,7 +79,7 @@ constexpr int kRimDepth = 2;
 constexpr int kBodyDepth = 3;
 constexpr int kGuideDepth = 4;
 constexpr int kCheckpointDepth = 8;
-constexpr int kPauseDepth = 20;
+constexpr int kWritePauseDepth = 20;
 
 std::string Letter(int n, bool upper) {
     const char c = static_cast<char>('a' + n);
@@ -206,9 +206,9 @@ void BuildWriteScene(World& world) {
     GameObject& left = PinToScreen(ui, "LeftSide", {0, 0.5f});
     GameObject& right = PinToScreen(ui, "RightSide", {1, 0.5f});
     const StarRow starsFree =
-        AddStarRow(right, "StarsFree", {-kColumnX, kStarsY, 0}, kStarStep, kStarScale, look::kContentDepth);
+        AddStarRow(right, "StarsFree", {-kColumnX, kStarsY, 0}, kWriteStarStep, kStarScale, look::kContentDepth);
     const StarRow starsPro =
-        AddStarRow(left, "StarsPro", {kColumnX, kStarsY, 0}, kStarStep, kStarScale, look::kContentDepth);
+        AddStarRow(left, "StarsPro", {kColumnX, kStarsY, 0}, kWriteStarStep, kStarScale, look::kContentDepth);
     screen->m_StarsWidget_Free = starsFree.row;
     screen->m_StarsWidget_Pro = starsPro.row;
     AddPlayHandler(ui, upperGroups, lowerGroups, starsPro, starsFree);
@@ -249,7 +249,7 @@ void BuildWriteScene(World& world) {
     screen->_DrawLine = drawLine;
 
     // --- the pause screen
-    const ExitPanel pause = AddExitPanel(ui, "PauseScreen", kPauseDepth);
+    const ExitPanel pause = AddExitPanel(ui, "PauseScreen", kWritePauseDepth);
     // While the pause screen shows, the child's strokes (drawn above all the UI) hide with what it covers.
     pause.panel->AddComponent<HideWhileShown>()->target = &strokes;
     screen->m_PauseScreen = pause.panel;

@@ -57,7 +57,7 @@ namespace {
 
 // The waits of the timeline above, in seconds.
 constexpr float kWriteClipAt = 0.1f;
-constexpr float kAlphabetsClipAfter = 0.9f;
+constexpr float kWriteAlphabetsClipAfter = 0.9f;
 constexpr float kStripBuildDelay = 0.35f;
 constexpr float kStripFadeStep = 0.05f;
 constexpr float kStripFadeSeconds = 0.05f;
@@ -72,11 +72,11 @@ constexpr float kTouchAfterSlide = 0.5f;
 constexpr float kPraiseDelay = 0.5f;
 constexpr float kReplayAfterPraise = 1.5f;
 constexpr float kAutoAdvanceDelay = 3.5f;
-constexpr float kToMenuDelay = 0.1f;
+constexpr float kWriteToMenuDelay = 0.1f;
 
-constexpr const char* kTapClip = "Sounds/onec/ButtonTap";
-constexpr const char* kDrawTopAlphabets = "DrawTopAlphabets";
-constexpr const char* kShowActionScreen = "ShowActionScreen";
+constexpr const char* kWriteTapClip = "Sounds/onec/ButtonTap";
+constexpr const char* kWriteDrawTopAlphabets = "DrawTopAlphabets";
+constexpr const char* kWriteShowActionScreen = "ShowActionScreen";
 // Lower-case letters that reach up (tall) or down (deep); they sit higher or lower on their button
 // and on the sheet by these offsets.
 constexpr std::string_view kTallLetters = "bdfhikl";
@@ -90,7 +90,7 @@ bool OneOf(std::string_view letters, std::string_view letter) {
 void FadeAtOnce(GameObject& object, float alpha) { TweenAlpha::Begin(object, 0, alpha); }
 
 // Ends any slide still running, then places the object.
-void PlaceAtOnce(GameObject& object, Vec3 at) { TweenPosition::Begin(object, 0, at); }
+void WritePlaceAtOnce(GameObject& object, Vec3 at) { TweenPosition::Begin(object, 0, at); }
 
 }  // namespace
 
@@ -136,14 +136,14 @@ void WriteSceenScript::Start() {
     m_LeftArrowButton->SetActive(false);
     m_RightArrowButton->SetActive(false);
     m_BackButton->SetActive(false);
-    Invoke(kDrawTopAlphabets, kStripBuildDelay, [this] { DrawTopAlphabets(); });
+    Invoke(kWriteDrawTopAlphabets, kStripBuildDelay, [this] { DrawTopAlphabets(); });
     m_BackGround->shader = m_UnlitTransparentColored;
 }
 
 Routine WriteSceenScript::FisrtAudio() {
     co_await Wait(kWriteClipAt);
     PlaySoundClipFromResource("Sounds/onec/Write");
-    co_await Wait(kAlphabetsClipAfter);
+    co_await Wait(kWriteAlphabetsClipAfter);
     PlaySoundClipFromResource("Sounds/onec/Alphabets");
 }
 
@@ -234,7 +234,7 @@ void WriteSceenScript::PresentLetter() {
 
 Routine WriteSceenScript::ReDrawAlphabet() {
     const bool upperCase = Settings::get().isCapLockOn;
-    CancelInvoke(kShowActionScreen);
+    CancelInvoke(kWriteShowActionScreen);
     m_LineAlphabetContaimer->SetActive(true);
     m_BackButton->SetActive(false);
     isDrawEnable = true;
@@ -242,8 +242,8 @@ Routine WriteSceenScript::ReDrawAlphabet() {
     FadeAtOnce(letter, 0);
     FadeAtOnce(m_lbl_OutLineAlphabet->gameObject(), 0);
     // Both start in the middle of the screen, then slide into the writing area.
-    PlaceAtOnce(letter, {-letter.transform().parent()->localPosition().x, 0, 1});
-    PlaceAtOnce(*m_LineAlphabetContaimer, {-m_LineAlphabetContaimer->transform().parent()->localPosition().x, 0, 1});
+    WritePlaceAtOnce(letter, {-letter.transform().parent()->localPosition().x, 0, 1});
+    WritePlaceAtOnce(*m_LineAlphabetContaimer, {-m_LineAlphabetContaimer->transform().parent()->localPosition().x, 0, 1});
     for (GameObject* outline : arrLineAlphabet) outline->SetActive(false);
     m_CheckpointsContainer->SetActive(false);
     co_await Wait(kNameAfterStart);
@@ -279,10 +279,10 @@ Routine WriteSceenScript::ReDrawAlphabet() {
 }
 
 void WriteSceenScript::TableItemOnTap(GameObject& button) {
-    PlaySoundClipFromResource(kTapClip);
+    PlaySoundClipFromResource(kWriteTapClip);
     const StripPlace place = ParseStripButtonName(button.name());
     if (place.position == iIndex || !isTouchEnable) return;
-    CancelInvoke(kShowActionScreen);
+    CancelInvoke(kWriteShowActionScreen);
     _DrawLine->ClearTracing();
 
     isTouchEnable = false;
@@ -334,11 +334,11 @@ Routine WriteSceenScript::CallShowActionScreen(float delay) {
     Show(_DrawLine->m_EraserButton, false);
     Show(_DrawLine->m_ReplayButton, true);
     m_BackButton->SetActive(true);
-    Invoke(kShowActionScreen, kAutoAdvanceDelay, [this] { ShowActionScreen(); });
+    Invoke(kWriteShowActionScreen, kAutoAdvanceDelay, [this] { ShowActionScreen(); });
 }
 
 void WriteSceenScript::ShowActionScreen() {
-    CancelInvoke(kShowActionScreen);
+    CancelInvoke(kWriteShowActionScreen);
     if (!Settings::get().bAutoPlay() || !isRadyToShowActionScreen) return;
     m_LeftArrowButton->SetActive(false);
     m_RightArrowButton->SetActive(false);
@@ -351,7 +351,7 @@ void WriteSceenScript::OpenPauseScreen() {
     m_PauseScreen->SetActive(true);
     isDrawEnable = false;
     Settings::get().isPauseScreenOpen = true;
-    CancelInvoke(kShowActionScreen);
+    CancelInvoke(kWriteShowActionScreen);
 }
 
 void WriteSceenScript::ClosePauseScreen() {
@@ -361,18 +361,18 @@ void WriteSceenScript::ClosePauseScreen() {
 }
 
 void WriteSceenScript::BackButtonOnTap(GameObject&) {
-    PlaySoundClipFromResource(kTapClip);
+    PlaySoundClipFromResource(kWriteTapClip);
     OpenPauseScreen();
 }
 
 void WriteSceenScript::ResumeButtonOnTap(GameObject&) {
-    PlaySoundClipFromResource(kTapClip);
+    PlaySoundClipFromResource(kWriteTapClip);
     ClosePauseScreen();
 }
 
 void WriteSceenScript::ExitButtonOnTap(GameObject&) {
-    PlaySoundClipFromResource(kTapClip);
-    StartRoutine(LoadScene(kToMenuDelay, "ModeScene"));
+    PlaySoundClipFromResource(kWriteTapClip);
+    StartRoutine(LoadScene(kWriteToMenuDelay, "ModeScene"));
 }
 
 Routine WriteSceenScript::LoadScene(float delay, std::string sceneName) {

@@ -18,7 +18,7 @@ constexpr int kInterstitialDepth = 1000;
 constexpr int kBannerDepth = 999;
 
 constexpr Vec2 kPictureSize{900, 560};
-constexpr Vec3 kCloseAt{kPictureSize.x / 2 - 10, kPictureSize.y / 2 - 10, 0};
+constexpr Vec3 kAdvertOverlayCloseAt{kPictureSize.x / 2 - 10, kPictureSize.y / 2 - 10, 0};
 constexpr Vec3 kOpenAt{kPictureSize.x / 2 - 10, -kPictureSize.y / 2 + 10, 0};
 constexpr Vec3 kAdvertNoteAt{-kPictureSize.x / 2 + 20, kPictureSize.y / 2 - 24, 0};
 constexpr Vec3 kOpenHintAt{-60, 40, 0};
@@ -85,7 +85,7 @@ HouseAdvertOverlay& AddHouseAdvertOverlay(GameObject& root) {
                            look::kContentDepth + 1);
     note.pivot = Pivot::Left;
     overlay.m_CloseButton = &AddButton(picture, "AdvertCloseButton", {.sprite = "Button_Close",
-                                                                      .depth = look::kContentDepth + 2}, kCloseAt);
+                                                                      .depth = look::kContentDepth + 2}, kAdvertOverlayCloseAt);
     overlay.m_OpenButton = &AddOpenButton(picture, "AdvertOpenButton", kOpenAt, look::kContentDepth + 2);
 
     GameObject& bannerPanel = root.AddChild("AdvertBannerPanel");

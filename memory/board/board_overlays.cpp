@@ -16,17 +16,17 @@
 namespace meadow {
 namespace {
 
-constexpr Vec2 kCardSize{640, 440};
-constexpr float kTitleY = 160;
+constexpr Vec2 kBoardOverlaysCardSize{640, 440};
+constexpr float kBoardOverlaysTitleY = 160;
 constexpr float kBottomButtonY = -150;
-constexpr Vec3 kCloseAt{282, 182, 0};
+constexpr Vec3 kBoardOverlaysCloseAt{282, 182, 0};
 
 // The choice: four pills in two rows, each with its check box on the left.
 constexpr std::array<Vec3, 4> kChoiceAt = {{{-144, 62, 0}, {144, 62, 0}, {-144, -42, 0}, {144, -42, 0}}};
 constexpr Vec2 kChoiceSize{280, 96};
 constexpr float kChoiceTextSize = 26;
 constexpr Vec3 kChoiceTextAt{26, 0, 0};
-constexpr Vec3 kCheckBoxAt{-104, 0, 0};
+constexpr Vec3 kBoardOverlaysCheckBoxAt{-104, 0, 0};
 constexpr Vec2 kCheckBoxSize{46, 46};
 
 // How to play: three lines, the six colours with their symbols, and a line about winning.
@@ -40,13 +40,13 @@ constexpr float kWinLineY = -100;
 // The podium: the trophy beside one row per player.
 constexpr Vec3 kTrophyAt{-212, 0, 0};
 constexpr Vec2 kTrophySize{150, 150};
-constexpr Vec3 kRowsAt{62, 118, 0};
-constexpr Vec2 kRowPadding{0, 3};
-constexpr float kPodiumButtonsApart = 80;
+constexpr Vec3 kBoardOverlaysRowsAt{62, 118, 0};
+constexpr Vec2 kBoardOverlaysRowPadding{0, 3};
+constexpr float kBoardOverlaysPodiumButtonsApart = 80;
 
 GameObject& AddCard(GameObject& panel, const std::string& sprite, const std::string& title) {
-    GameObject& card = AddSprite(panel, "Card", sprite, {}, look::kContentDepth, kCardSize).gameObject();
-    AddLabel(card, "Title", title, look::kTitleSize, look::kTitle, {0, kTitleY, 0}, look::kContentDepth + 1);
+    GameObject& card = AddSprite(panel, "Card", sprite, {}, look::kContentDepth, kBoardOverlaysCardSize).gameObject();
+    AddLabel(card, "Title", title, look::kTitleSize, look::kTitle, {0, kBoardOverlaysTitleY, 0}, look::kContentDepth + 1);
     return card;
 }
 
@@ -55,7 +55,7 @@ GameObject& AddChoice(GameObject& card, const std::string& name, const std::stri
     GameObject& button = AddButton(
         card, name, {.sprite = "Button_Blue", .size = kChoiceSize, .text = text, .textSize = kChoiceTextSize}, at);
     if (Transform* label = button.transform().Find("Label")) label->SetLocalPosition(kChoiceTextAt);
-    checkBox = &AddSprite(button, "CheckBox", "unchecked_checkbox", kCheckBoxAt, look::kContentDepth + 1, kCheckBoxSize);
+    checkBox = &AddSprite(button, "CheckBox", "unchecked_checkbox", kBoardOverlaysCheckBoxAt, look::kContentDepth + 1, kCheckBoxSize);
     return button;
 }
 
@@ -73,7 +73,7 @@ ChoosePlayerScript& AddChoosePlayerPanel(GameObject& ui, int depth) {
     choice->m_PlayButton = &play;
     choice->m_BoxColliderPlayButton = play.GetComponent<BoxCollider>();
     if (Transform* label = play.transform().Find("Label")) choice->m_lbl_Play = &label->gameObject();
-    choice->m_CloseButton = &AddButton(card, "CloseButton", {.sprite = "Button_Close"}, kCloseAt);
+    choice->m_CloseButton = &AddButton(card, "CloseButton", {.sprite = "Button_Close"}, kBoardOverlaysCloseAt);
     return *choice;
 }
 
@@ -106,18 +106,18 @@ PodiumScreen& AddPodiumPanel(GameObject& ui, int depth) {
     GameObject& card = AddCard(panel.gameObject(), "Panel_Orange", "Well played!");
     AddSprite(card, "Trophy", "Trophy", kTrophyAt, look::kContentDepth + 1, kTrophySize);
     GameObject& rows = card.AddChild("PodiumTable");
-    rows.transform().SetLocalPosition(kRowsAt);
+    rows.transform().SetLocalPosition(kBoardOverlaysRowsAt);
     auto* table = rows.AddComponent<Table>();
     table->columns = 1;
     table->pivot = Pivot::Top;
     table->cellAlignment = Pivot::Center;
-    table->padding = kRowPadding;
+    table->padding = kBoardOverlaysRowPadding;
     podium->m_RowTable = table;
     podium->m_prfb_PodiumRow = PodiumRowTemplate();
     podium->m_HomeButton =
-        &AddButton(card, "HomeButton", {.sprite = "Button_Home"}, {-kPodiumButtonsApart, kBottomButtonY, 0});
+        &AddButton(card, "HomeButton", {.sprite = "Button_Home"}, {-kBoardOverlaysPodiumButtonsApart, kBottomButtonY, 0});
     podium->m_ReplayButton =
-        &AddButton(card, "ReplayButton", {.sprite = "Button_Replay"}, {kPodiumButtonsApart, kBottomButtonY, 0});
+        &AddButton(card, "ReplayButton", {.sprite = "Button_Replay"}, {kBoardOverlaysPodiumButtonsApart, kBottomButtonY, 0});
     return *podium;
 }
 

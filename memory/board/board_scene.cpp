@@ -28,24 +28,24 @@ constexpr float kBoardScale = 0.86f;
 constexpr float kTableFromEdge = 66;
 constexpr Vec2 kTablePadding{20, 0};
 
-constexpr Vec3 kPauseAt{-60, -60, 0};
+constexpr Vec3 kBoardPauseAt{-60, -60, 0};
 // A won token is shown large in the middle of the board, over a glow of its colour.
 constexpr float kTokenShownScale = 1.8f;
-constexpr Vec2 kGlowSize{220, 220};
+constexpr Vec2 kBoardGlowSize{220, 220};
 constexpr int kGlowDepth = 10;
 constexpr Vec3 kPointerAt{60, -40, 0};
 constexpr Vec2 kPointerSize{110, 110};
 constexpr int kPointerDepth = 12;
 constexpr Vec3 kPointerBob{60, -28, 0};
 constexpr float kPointerBobSeconds = 0.5f;
-constexpr float kCountSize = 60;
+constexpr float kBoardCountSize = 60;
 constexpr float kCountLargestScale = 6;
 constexpr int kCountDepth = 14;
 
 constexpr int kChoiceDepth = 20;
 constexpr int kHowToPlayDepth = 22;
 constexpr int kPauseDepth = 24;
-constexpr int kPodiumDepth = 26;
+constexpr int kBoardPodiumDepth = 26;
 
 std::vector<GameObject*> AddBoardPoints(GameObject& ui) {
     GameObject& board = ui.AddChild("Board");
@@ -106,14 +106,14 @@ void BuildChessInGameScene(World& world) {
     GameObject& tokenParent = ui.AddChild("TokenParent");
     tokenParent.transform().SetLocalScale({kTokenShownScale, kTokenShownScale, 1});
     screen->tr_TokenPrent = &tokenParent.transform();
-    screen->m_TokenGlow = &AddSprite(tokenParent, "TokenGlow", "Glow", {}, kGlowDepth, kGlowSize);
+    screen->m_TokenGlow = &AddSprite(tokenParent, "TokenGlow", "Glow", {}, kGlowDepth, kBoardGlowSize);
     screen->m_TokenGlow->SetAlpha(0);
     screen->m_TapOnBoardArrow = &AddBoardPointer(ui);
-    screen->lbl_CountDoun = &AddLabel(ui, "CountDown", "", kCountSize, look::kTitle, {}, kCountDepth);
+    screen->lbl_CountDoun = &AddLabel(ui, "CountDown", "", kBoardCountSize, look::kTitle, {}, kCountDepth);
     // Each count shrinks from 6 times its size: rendered once at the largest, not at every size.
     screen->lbl_CountDoun->SetRasterScale(kCountLargestScale);
 
-    screen->m_PauseButton = &AddButton(topRight, "PauseButton", {.sprite = "Button_Pause"}, kPauseAt);
+    screen->m_PauseButton = &AddButton(topRight, "PauseButton", {.sprite = "Button_Pause"}, kBoardPauseAt);
     const ExitPanel pause = AddExitPanel(ui, "PauseScreen", kPauseDepth, {"Game paused", "Play on", "Home"});
     screen->m_PauseScreen = pause.panel;
     screen->m_ResumeButton = pause.stayButton;
@@ -125,7 +125,7 @@ void BuildChessInGameScene(World& world) {
     const HowToPlayPanel howToPlay = AddHowToPlayPanel(ui, kHowToPlayDepth);
     screen->m_HowToPlayContainer = howToPlay.panel;
     screen->m_HowToPlayClosed = howToPlay.closeButton;
-    PodiumScreen& podium = AddPodiumPanel(ui, kPodiumDepth);
+    PodiumScreen& podium = AddPodiumPanel(ui, kBoardPodiumDepth);
     podium.soundManager = sounds;
     screen->podiumScreen = &podium;
 }

@@ -21,33 +21,33 @@ constexpr int kCircleDepth = 4;
 // A player panel, in UI units from its centre.
 constexpr Vec2 kPanelSize{300, 116};
 constexpr Vec2 kHighlighterSize{332, 148};
-constexpr Vec3 kAvatarAt{-100, 0, 0};
-constexpr Vec2 kAvatarSize{84, 84};
-constexpr Vec3 kNameAt{4, 24, 0};
+constexpr Vec3 kBoardTemplatesAvatarAt{-100, 0, 0};
+constexpr Vec2 kBoardTemplatesAvatarSize{84, 84};
+constexpr Vec3 kBoardTemplatesNameAt{4, 24, 0};
 constexpr Vec2 kNameBox{112, 40};
-constexpr float kNameSize = 28;
+constexpr float kBoardTemplatesNameSize = 28;
 constexpr Vec3 kCountIconAt{-22, -22, 0};
 constexpr Vec2 kCountIconSize{32, 32};
-constexpr Vec3 kCountAt{20, -22, 0};
-constexpr float kCountSize = 36;
+constexpr Vec3 kBoardTemplatesCountAt{20, -22, 0};
+constexpr float kBoardTemplatesCountSize = 36;
 constexpr Vec3 kDieAt{100, -4, 0};
 constexpr Vec2 kDieSize{80, 80};
 constexpr float kRollingDieRestScale = 0.75f;
-constexpr Vec3 kArrowAt{100, 50, 0};
+constexpr Vec3 kBoardTemplatesArrowAt{100, 50, 0};
 constexpr Vec2 kArrowSize{34, 40};
-constexpr Vec3 kCrownAt{-116, 10, 0};
-constexpr Vec2 kCrownSize{64, 77};
+constexpr Vec3 kBoardTemplatesCrownAt{-116, 10, 0};
+constexpr Vec2 kBoardTemplatesCrownSize{64, 77};
 constexpr Vec3 kRankAt{0, -9, 0};
 constexpr float kRankSize = 24;
 constexpr int kPanelDepth = 2;
 
 // A podium row.
-constexpr Vec2 kRowSize{400, 58};
+constexpr Vec2 kBoardTemplatesRowSize{400, 58};
 constexpr Vec3 kMedalAt{-172, 0, 0};
 constexpr Vec2 kMedalSize{40, 48};
-constexpr Vec3 kRowAvatarAt{-122, 0, 0};
-constexpr Vec2 kRowAvatarSize{48, 48};
-constexpr Vec3 kRowNameAt{-90, 0, 0};
+constexpr Vec3 kBoardTemplatesRowAvatarAt{-122, 0, 0};
+constexpr Vec2 kBoardTemplatesRowAvatarSize{48, 48};
+constexpr Vec3 kBoardTemplatesRowNameAt{-90, 0, 0};
 constexpr Vec2 kRowNameBox{170, 40};
 constexpr Vec3 kRowStatusAt{188, 0, 0};
 constexpr int kRowDepth = 4;
@@ -83,10 +83,10 @@ void BuildPlayerPanel(GameObject& root) {
     player->m_HighLighter =
         &AddSprite(root, "HighLighter", "Player_Highlighter", {}, d + 7, kHighlighterSize).gameObject();
 
-    player->spr_Avatar = &AddSprite(root, "Avatar", "fox", kAvatarAt, d + 3, kAvatarSize);
-    player->lbl_Name = &ShrinkingLabel(root, "Name", kNameSize, look::kInk, kNameAt, kNameBox, Pivot::Center, d + 3);
+    player->spr_Avatar = &AddSprite(root, "Avatar", "fox", kBoardTemplatesAvatarAt, d + 3, kBoardTemplatesAvatarSize);
+    player->lbl_Name = &ShrinkingLabel(root, "Name", kBoardTemplatesNameSize, look::kInk, kBoardTemplatesNameAt, kNameBox, Pivot::Center, d + 3);
     AddSprite(root, "CountIcon", "Star_On", kCountIconAt, d + 3, kCountIconSize);
-    player->lbl_Count = &AddLabel(root, "Count", "0", kCountSize, look::kTitle, kCountAt, d + 3);
+    player->lbl_Count = &AddLabel(root, "Count", "0", kBoardTemplatesCountSize, look::kTitle, kBoardTemplatesCountAt, d + 3);
 
     player->m_Dice = &AddSprite(root, "Dice", "Dice_Waiting", kDieAt, d + 3, kDieSize).gameObject();
     GameObject& rolling = root.AddChild("DiceAnimationParent");
@@ -98,21 +98,21 @@ void BuildPlayerPanel(GameObject& root) {
     player->DiceAnimationParent = &rolling;
     player->ColorBg = &AddSprite(root, "ColorBg", "Dice-Red", kDieAt, d + 4, kDieSize);
     player->ColorBg->gameObject().SetActive(false);
-    player->m_Arrow = &AddSprite(root, "Arrow", "Pointer_Arrow", kArrowAt, d + 6, kArrowSize).gameObject();
+    player->m_Arrow = &AddSprite(root, "Arrow", "Pointer_Arrow", kBoardTemplatesArrowAt, d + 6, kArrowSize).gameObject();
 
-    Sprite& crown = AddSprite(root, "Crown", "Frist_1", kCrownAt, d + 8, kCrownSize);
+    Sprite& crown = AddSprite(root, "Crown", "Frist_1", kBoardTemplatesCrownAt, d + 8, kBoardTemplatesCrownSize);
     player->m_Crown = &crown;
     player->lbl_Rank = &AddLabel(crown.gameObject(), "Rank", "", kRankSize, look::kOnColour, kRankAt, d + 9);
 }
 
 void BuildPodiumRow(GameObject& root) {
-    root.AddComponent<Widget>()->SetDimensions(kRowSize.x, kRowSize.y);
+    root.AddComponent<Widget>()->SetDimensions(kBoardTemplatesRowSize.x, kBoardTemplatesRowSize.y);
     auto* row = root.AddComponent<PodiumRow>();
     const int d = kRowDepth;
-    AddSprite(root, "Background", "Report_Read_Row_Bg-2", {}, d, kRowSize);
+    AddSprite(root, "Background", "Report_Read_Row_Bg-2", {}, d, kBoardTemplatesRowSize);
     row->medal = &AddSprite(root, "Medal", "Frist_1", kMedalAt, d + 1, kMedalSize);
-    row->avatar = &AddSprite(root, "Avatar", "fox", kRowAvatarAt, d + 1, kRowAvatarSize);
-    row->lbl_Name = &ShrinkingLabel(root, "Name", look::kTextSize, look::kInk, kRowNameAt, kRowNameBox, Pivot::Left, d + 1);
+    row->avatar = &AddSprite(root, "Avatar", "fox", kBoardTemplatesRowAvatarAt, d + 1, kBoardTemplatesRowAvatarSize);
+    row->lbl_Name = &ShrinkingLabel(root, "Name", look::kTextSize, look::kInk, kBoardTemplatesRowNameAt, kRowNameBox, Pivot::Left, d + 1);
     row->lbl_Status = &AddLabel(root, "Status", "", look::kSmallTextSize, look::kQuiet, kRowStatusAt, d + 1);
     row->lbl_Status->pivot = Pivot::Right;
 }

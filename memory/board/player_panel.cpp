@@ -49,7 +49,7 @@ constexpr float kDieFramesPerSecond = 10;
 constexpr Vec3 kArrowBobBy{0, 10, 0};
 constexpr Vec3 kTokenLandsAt{1, 1, 1};
 constexpr float kLandedTokenScale = 0.2f;
-constexpr const char* kStarBurst = "FX/FX_Prefabs/fx_AlphabetAnim";
+constexpr const char* kPlayerPanelStarBurst = "FX/FX_Prefabs/fx_AlphabetAnim";
 constexpr Vec3 kBurstAt{0, 0, -100};
 
 void Play(SoundManager* sounds, SoundManager::PLAY_LIST clip) {
@@ -193,7 +193,7 @@ void PlayerScript::ShowCrown(int iWinnerPos) {
 
 void PlayerScript::ParticalEffect(GameObject& target) {
     World& world = gameObject().world();
-    GameObject* burst = world.Instantiate(kStarBurst, &target.transform());
+    GameObject* burst = world.Instantiate(kPlayerPanelStarBurst, &target.transform());
     if (!burst) return;
     burst->SetName("fx_stars");
     burst->transform().SetLocalPosition(kBurstAt);

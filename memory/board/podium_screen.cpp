@@ -10,7 +10,7 @@
 namespace meadow {
 namespace {
 
-constexpr float kLeaveDelay = 0.3f;
+constexpr float kPodiumLeaveDelay = 0.3f;
 
 std::string TokensText(int tokens) { return std::to_string(tokens) + (tokens == 1 ? " token" : " tokens"); }
 
@@ -54,12 +54,12 @@ Routine PodiumScreen::LoadScene(float delay, std::string sceneName) {
 
 void PodiumScreen::HomeButtonTap(GameObject&) {
     if (soundManager) soundManager->PlayAudio(SoundManager::BOTTON_TAP_SOUND);
-    StartRoutine(LoadScene(kLeaveDelay, "SplashScreen"));
+    StartRoutine(LoadScene(kPodiumLeaveDelay, "SplashScreen"));
 }
 
 void PodiumScreen::ReplayButtonTap(GameObject&) {
     if (soundManager) soundManager->PlayAudio(SoundManager::BOTTON_TAP_SOUND);
-    StartRoutine(LoadScene(kLeaveDelay, "ChessInGame"));
+    StartRoutine(LoadScene(kPodiumLeaveDelay, "ChessInGame"));
 }
 
 }  // namespace meadow

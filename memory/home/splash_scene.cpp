@@ -24,10 +24,10 @@ constexpr int kPrivacyDepth = 26;
 
 constexpr Vec3 kLogoAt{0, 160, 0};
 constexpr Vec3 kPlayAt{0, -140, 0};
-constexpr Vec3 kCornerButton{-70, -70, 0};
+constexpr Vec3 kSplashSceneCornerButton{-70, -70, 0};
 
 // The settings card: two switches with their names, then three round buttons with captions.
-constexpr float kTitleBelowTop = 80;
+constexpr float kSplashTitleBelowTop = 80;
 constexpr Vec2 kSettingsSize{660, 480};
 constexpr float kSwitchNameX = -120;
 constexpr float kSwitchX = 130;
@@ -53,7 +53,7 @@ Template GameManagerTemplate() {
     return {GameInitializer::kGameManagerName, [](GameObject& object) { object.AddComponent<GameManager>(); }};
 }
 
-Label& AddBody(GameObject& card, const std::string& text, Vec2 cardSize) {
+Label& SplashAddBody(GameObject& card, const std::string& text, Vec2 cardSize) {
     Label& body = AddLabel(card, "Body", text, kBodySize, look::kInk, {0, kBodyY, 0}, look::kContentDepth + 1);
     body.SetBold(false);
     body.SetMaxWidth(cardSize.x - 2 * kBodyWidthInside);
@@ -82,7 +82,7 @@ void AddSettings(GameObject& ui, SplashScript& screen) {
     const OverlayCard settings = AddOverlayCard(
         ui, "SettingsScreen", kSettingsDepth,
         {.sprite = "Panel_Purple", .size = kSettingsSize, .title = home_texts::kSettingsTitle,
-         .titleBelowTop = kTitleBelowTop, .closeButton = "StngCloseButton"});
+         .titleBelowTop = kSplashTitleBelowTop, .closeButton = "StngCloseButton"});
     screen.m_SettingsScreen = settings.panel;
     screen.m_StngCloseButton = settings.closeButton;
     GameObject& card = *settings.card;
@@ -97,11 +97,11 @@ void AddSettings(GameObject& ui, SplashScript& screen) {
 void AddHelp(GameObject& ui, SplashScript& screen) {
     const OverlayCard help = AddOverlayCard(
         ui, "HelpScreen", kHelpDepth,
-        {.sprite = "Panel_Blue", .size = kHelpSize, .title = home_texts::kHelpTitle, .titleBelowTop = kTitleBelowTop,
+        {.sprite = "Panel_Blue", .size = kHelpSize, .title = home_texts::kHelpTitle, .titleBelowTop = kSplashTitleBelowTop,
          .closeButton = "HelpCloseButton"});
     screen.m_HelpScreen = help.panel;
     screen.m_HelpCloseButton = help.closeButton;
-    AddBody(*help.card, home_texts::kHelp, kHelpSize);
+    SplashAddBody(*help.card, home_texts::kHelp, kHelpSize);
 }
 
 void AddQuitQuestion(GameObject& ui, SplashScript& screen) {
@@ -117,9 +117,9 @@ void AddQuitQuestion(GameObject& ui, SplashScript& screen) {
 void AddPrivacyNotice(GameObject& ui, SplashScript& screen) {
     const OverlayCard privacy = AddOverlayCard(ui, "PrivacyContainer", kPrivacyDepth,
                                                {.sprite = "Panel_Green", .size = kPrivacySize,
-                                                .title = home_texts::kPrivacyTitle, .titleBelowTop = kTitleBelowTop});
+                                                .title = home_texts::kPrivacyTitle, .titleBelowTop = kSplashTitleBelowTop});
     screen.m_PrivacyContainer = privacy.panel;
-    AddBody(*privacy.card, home_texts::kPrivacy, kPrivacySize);
+    SplashAddBody(*privacy.card, home_texts::kPrivacy, kPrivacySize);
     screen.m_PrivacyOkayButton = &AddButton(*privacy.card, "PrivacyOkayButton",
                                             {.sprite = "Button_Green", .text = home_texts::kPrivacyOkay},
                                             {0, kBodyY - kOkayBelowBody, 0});
@@ -143,7 +143,7 @@ void BuildSplashScreenScene(World& world) {
 
     AddSprite(ui, "Logo", "Logo_Memory", kLogoAt, look::kContentDepth);
     screen->m_PlayButton = &AddButton(ui, "PlayButton", {.sprite = "Button_Play_Big"}, kPlayAt);
-    screen->m_SettingsButton = &AddButton(topRight, "SettingsButton", {.sprite = "Button_Settings"}, kCornerButton);
+    screen->m_SettingsButton = &AddButton(topRight, "SettingsButton", {.sprite = "Button_Settings"}, kSplashSceneCornerButton);
 
     AddSettings(ui, *screen);
     AddHelp(ui, *screen);

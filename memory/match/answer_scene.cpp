@@ -32,10 +32,10 @@ constexpr float kSideWidth = kEdge + kStripWidth + kEdge;
 constexpr float kEdgeAreaHeight = 235;
 constexpr float kCentreHeight = 300;
 constexpr Vec2 kStripCellPadding{2, 2};
-constexpr Vec3 kPauseAt{kEdge + kStripWidth / 2, -33, 0};
+constexpr Vec3 kAnswerPauseAt{kEdge + kStripWidth / 2, -33, 0};
 constexpr Vec2 kPauseSize{56, 56};
 
-constexpr int kPodiumDepth = 20;
+constexpr int kAnswerPodiumDepth = 20;
 constexpr int kProgressDepth = 25;
 constexpr int kExitDepth = 30;
 
@@ -51,18 +51,18 @@ constexpr float kHandPulseStepsPerSecond = 30;
 constexpr Vec2 kLockSize{210, 210};
 constexpr Vec3 kLockSecondsAt{0, -30, 0};
 constexpr float kLockSecondsSize = 96;
-constexpr Vec2 kRankSize{260, 300};
+constexpr Vec2 kAnswerRankSize{260, 300};
 constexpr float kReadySize = 64;
-constexpr Vec3 kCountAt{178, 178, 0};
-constexpr Vec2 kCountSize{124, 124};
+constexpr Vec3 kAnswerCountAt{178, 178, 0};
+constexpr Vec2 kAnswerCountSize{124, 124};
 constexpr float kCountTextSize = 64;
 constexpr Vec3 kTimerAt{0, -228, 0};
 constexpr Vec2 kTimerSize{380, 34};
 constexpr Color kTimerColour{1, 0.55f, 0.1f, 1};
-constexpr Vec3 kNameAt{0, -288, 0};
-constexpr Vec2 kNameSize{400, 86};
-constexpr Vec3 kAvatarAt{-152, 0, 0};
-constexpr Vec2 kAvatarSize{78, 78};
+constexpr Vec3 kAnswerNameAt{0, -288, 0};
+constexpr Vec2 kAnswerNameSize{400, 86};
+constexpr Vec3 kAnswerAvatarAt{-152, 0, 0};
+constexpr Vec2 kAnswerAvatarSize{78, 78};
 constexpr Vec3 kNameTextAt{36, 0, 0};
 constexpr float kNameTextSize = 48;
 constexpr float kNameTextWidth = 260;
@@ -70,15 +70,15 @@ constexpr float kNameTextWidth = 260;
 // --- the podium
 constexpr Vec2 kPodiumCardSize{640, 560};
 constexpr float kPodiumTitleY = 200;
-constexpr Vec3 kRowsAt{0, 150, 0};
-constexpr Vec2 kRowSize{460, 88};
+constexpr Vec3 kAnswerRowsAt{0, 150, 0};
+constexpr Vec2 kAnswerRowSize{460, 88};
 constexpr Vec3 kRowRankAt{-170, 0, 0};
 constexpr Vec2 kRowRankSize{62, 72};
-constexpr Vec3 kRowAvatarAt{-95, 0, 0};
-constexpr Vec2 kRowAvatarSize{64, 64};
-constexpr Vec3 kRowNameAt{-50, 0, 0};
+constexpr Vec3 kAnswerRowAvatarAt{-95, 0, 0};
+constexpr Vec2 kAnswerRowAvatarSize{64, 64};
+constexpr Vec3 kAnswerRowNameAt{-50, 0, 0};
 constexpr float kPodiumButtonsY = -190;
-constexpr float kPodiumButtonsApart = 110;
+constexpr float kAnswerPodiumButtonsApart = 110;
 
 Template SpotItemTemplate() {
     return {"SpotItem", [](GameObject& root) {
@@ -110,12 +110,12 @@ void AddCardBadges(GameObject& card, SpotCardScript& script) {
         &AddLabel(lock.gameObject(), "lbl_BlockTimer", "", kLockSecondsSize, look::kInk, kLockSecondsAt, kFaceDepth + 13);
     script.m_LockiCon = &lock.gameObject();
     lock.gameObject().SetActive(false);
-    script.PodiumRank = &AddSprite(card, "PodiumRank", "Podium_Frist", {}, kFaceDepth + 14, kRankSize);
+    script.PodiumRank = &AddSprite(card, "PodiumRank", "Podium_Frist", {}, kFaceDepth + 14, kAnswerRankSize);
     script.PodiumRank->gameObject().SetActive(false);
     script.lbl_AreYouReady = &AddLabel(card, "lbl_AreYouReady", "", kReadySize, look::kTitle, {}, kFaceDepth + 15);
     script.lbl_AreYouReady->gameObject().SetActive(false);
 
-    Sprite& count = AddSprite(card, "CardCountBg", "Count_Bg", kCountAt, kFaceDepth + 10, kCountSize);
+    Sprite& count = AddSprite(card, "CardCountBg", "Count_Bg", kAnswerCountAt, kFaceDepth + 10, kAnswerCountSize);
     script.CardCountBg = &count.gameObject();
     script.lbl_CardCount =
         &AddLabel(count.gameObject(), "lbl_CardCount", "0", kCountTextSize, look::kOnColour, {}, kFaceDepth + 11);
@@ -131,12 +131,12 @@ void AddCardBadges(GameObject& card, SpotCardScript& script) {
     script.TimerBar = &fill;
     timer.SetActive(false);
 
-    Sprite& name = AddSprite(card, "NameBg", "Name_Bg", kNameAt, kFaceDepth + 8, kNameSize);
+    Sprite& name = AddSprite(card, "NameBg", "Name_Bg", kAnswerNameAt, kFaceDepth + 8, kAnswerNameSize);
     script.m_NameBg = &name.gameObject();
-    script.avatar = &AddSprite(name.gameObject(), "Avatar", AvatarPicture(0), kAvatarAt, kFaceDepth + 9, kAvatarSize);
+    script.avatar = &AddSprite(name.gameObject(), "Avatar", AvatarPicture(0), kAnswerAvatarAt, kFaceDepth + 9, kAnswerAvatarSize);
     Label& label = AddLabel(name.gameObject(), "lbl_Name", "", kNameTextSize, look::kInk, kNameTextAt, kFaceDepth + 9);
     label.SetOverflow(Label::Overflow::ShrinkContent);
-    label.SetDimensions(kNameTextWidth, kNameSize.y);
+    label.SetDimensions(kNameTextWidth, kAnswerNameSize.y);
     script.lbl_Name = &label;
 }
 
@@ -159,34 +159,34 @@ Template SpotCardTemplate() {
 Template PodiumRowTemplate() {
     return {"PodiumRow", [](GameObject& root) {
                 auto* row = root.AddComponent<SpotPodiumRow>();
-                AddContainer(root, "Cell", {}, kRowSize);
+                AddContainer(root, "Cell", {}, kAnswerRowSize);
                 row->spr_Rank = &AddSprite(root, "Rank", "Podium_Frist", kRowRankAt, look::kContentDepth + 1, kRowRankSize);
                 row->lbl_Place = &AddLabel(root, "Place", "", look::kTextSize, look::kQuiet, kRowRankAt, look::kContentDepth + 1);
-                row->avatar = &AddSprite(root, "Avatar", AvatarPicture(0), kRowAvatarAt, look::kContentDepth + 1,
-                                         kRowAvatarSize);
-                Label& name = AddLabel(root, "Name", "", look::kTextSize, look::kInk, kRowNameAt, look::kContentDepth + 1);
+                row->avatar = &AddSprite(root, "Avatar", AvatarPicture(0), kAnswerRowAvatarAt, look::kContentDepth + 1,
+                                         kAnswerRowAvatarSize);
+                Label& name = AddLabel(root, "Name", "", look::kTextSize, look::kInk, kAnswerRowNameAt, look::kContentDepth + 1);
                 name.pivot = Pivot::Left;
                 row->lbl_Name = &name;
             }};
 }
 
 SpotPodiumScript& AddPodium(GameObject& ui, AnswerScript& screen) {
-    Panel& panel = AddOverlay(ui, "PodiumScreen", kPodiumDepth);
+    Panel& panel = AddOverlay(ui, "PodiumScreen", kAnswerPodiumDepth);
     auto* podium = panel.gameObject().AddComponent<SpotPodiumScript>();
     GameObject& card =
         AddSprite(panel.gameObject(), "Card", "Panel_Green", {}, look::kContentDepth, kPodiumCardSize).gameObject();
     AddLabel(card, "Title", "Well done!", look::kTitleSize, look::kTitle, {0, kPodiumTitleY, 0}, look::kContentDepth + 1);
     GameObject& rows = card.AddChild("Rows");
-    rows.transform().SetLocalPosition(kRowsAt);
+    rows.transform().SetLocalPosition(kAnswerRowsAt);
     auto* table = rows.AddComponent<Table>();
     table->columns = 1;
     table->pivot = Pivot::Top;
     podium->m_RowTable = table;
     podium->m_prfb_PodiumRow = PodiumRowTemplate();
     podium->m_HomeButton =
-        &AddButton(card, "HomeButton", {.sprite = "Button_Home"}, {-kPodiumButtonsApart, kPodiumButtonsY, 0});
+        &AddButton(card, "HomeButton", {.sprite = "Button_Home"}, {-kAnswerPodiumButtonsApart, kPodiumButtonsY, 0});
     screen.m_PlayAgainButton =
-        &AddButton(card, "ReplayButton", {.sprite = "Button_Replay"}, {kPodiumButtonsApart, kPodiumButtonsY, 0});
+        &AddButton(card, "ReplayButton", {.sprite = "Button_Replay"}, {kAnswerPodiumButtonsApart, kPodiumButtonsY, 0});
     podium->m_ReplayButton = screen.m_PlayAgainButton;
     podium->m_NextButton = &AddButton(card, "NextButton", {.sprite = "NextButtonOn"}, {0, kPodiumButtonsY, 0});
     screen.m_ShowPodiumScreen = &panel.gameObject();
@@ -236,7 +236,7 @@ void BuildAnswerScene(World& world) {
     screen->m_Right_Container = &AddStrip(ui, "RightStrip", "Right_Table", 1, -kEdge, screen->Right_Table);
 
     GameObject& topLeft = PinToScreen(ui, "TopLeft", {0, 1});
-    screen->m_PauseButton = &AddButton(topLeft, "PauseButton", {.sprite = "Button_Pause", .size = kPauseSize}, kPauseAt);
+    screen->m_PauseButton = &AddButton(topLeft, "PauseButton", {.sprite = "Button_Pause", .size = kPauseSize}, kAnswerPauseAt);
 
     SpotPodiumScript& podium = AddPodium(ui, *screen);
     screen->podiumScript = &podium;

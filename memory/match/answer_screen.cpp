@@ -86,13 +86,13 @@ constexpr float kRedrawAfterMove = 0.6f;
 constexpr float kHideStripsAfterDraw = 0.1f;
 constexpr float kTapsAfterRedraw = 0.2f;
 constexpr float kPodiumAfterLastFinisher = 1;
-constexpr float kLeaveDelay = 0.3f;
+constexpr float kAnswerLeaveDelay = 0.3f;
 
 constexpr float kZoomTo = 3;
 constexpr int kZoomDepth = 100;
 constexpr int kMovingDepthRaise = 100;
 constexpr float kCentrePulseTo = 0.9f;
-constexpr float kPulseSeconds = 0.5f;
+constexpr float kAnswerPulseSeconds = 0.5f;
 constexpr float kHalfTurn = 180;
 constexpr int kFullTurn = 360;
 // A strip cell is its strip's share less this, across and down.
@@ -153,7 +153,7 @@ void AnswerScript::Start() {
     if (bracket) settings.iDiffiCutltyLevel(bracket->Difficulty());
     if (!ReadCatalogues(settings.iDiffiCutltyLevel())) {
         log::Warning("InGameScreen: no cards or slot layouts for this level; back to the set-up");
-        StartRoutine(LoadScene(kLeaveDelay, "GameModeScreen"));
+        StartRoutine(LoadScene(kAnswerLeaveDelay, "GameModeScreen"));
         return;
     }
     m_players = names;
@@ -187,7 +187,7 @@ void AnswerScript::InitPlayers() {
                                   .oneCardEach = settings.isDebugOn()});
     if (n < 1) {
         log::Warning("InGameScreen: the deck is too small for " + std::to_string(players) + " players");
-        StartRoutine(LoadScene(kLeaveDelay, "GameModeScreen"));
+        StartRoutine(LoadScene(kAnswerLeaveDelay, "GameModeScreen"));
         return;
     }
     DicCardForUser = DealPiles(listCards, players, n);
@@ -373,7 +373,7 @@ void AnswerScript::CardOnTap(GameObject& face) {
     isTouchEnable = false;
     ShowStrips(true);
     if (AnswerCard && AnswerCard->m_Card) {
-        auto* pulse = TweenScale::Begin(*AnswerCard->m_Card, kPulseSeconds,
+        auto* pulse = TweenScale::Begin(*AnswerCard->m_Card, kAnswerPulseSeconds,
                                         {AnswerCardSclFrom * kCentrePulseTo, AnswerCardSclFrom * kCentrePulseTo, 1});
         pulse->style = Tweener::Style::PingPong;
     }
@@ -522,7 +522,7 @@ Routine AnswerScript::ShowPodium(float delay) {
 
 void AnswerScript::PlayAgainButtonOnTap(GameObject&) {
     PlaySound(SoundManager::BOTTON_TAP_SOUND);
-    StartRoutine(LoadScene(kLeaveDelay, "GameModeScreen"));
+    StartRoutine(LoadScene(kAnswerLeaveDelay, "GameModeScreen"));
 }
 
 void AnswerScript::ShowExitScreen(bool shown) {
@@ -543,7 +543,7 @@ void AnswerScript::ResumeButtonTap(GameObject&) {
 void AnswerScript::ExitButtonTap(GameObject&) {
     PlaySound(SoundManager::BOTTON_TAP_SOUND);
     ShowExitScreen(false);
-    StartRoutine(LoadScene(kLeaveDelay, "GameModeScreen"));
+    StartRoutine(LoadScene(kAnswerLeaveDelay, "GameModeScreen"));
 }
 
 Routine AnswerScript::LoadScene(float delay, std::string sceneName) {

@@ -23,7 +23,7 @@ namespace {
 
 // --- waits
 constexpr float kCountSeconds = 1;
-constexpr float kPulseSeconds = 0.5f;
+constexpr float kSpotCardPulseSeconds = 0.5f;
 constexpr float kReadyStep = 0.5f;
 constexpr float kStarsSeconds = 3.1f;
 
@@ -38,7 +38,7 @@ constexpr Vec3 kUnscaled{1, 1, 1};
 constexpr float kFaceShift = 25;
 constexpr int kTicksPerSecond = 20;
 
-constexpr const char* kStarBurst = "FX/FX_Prefabs/fx_stars";
+constexpr const char* kSpotCardStarBurst = "FX/FX_Prefabs/fx_stars";
 constexpr Vec3 kStarsAt{0, 0, -100};
 // In the card's units, so the burst grows with the card.
 constexpr float kStarsScale = 5;
@@ -140,7 +140,7 @@ void SpotCardScript::UpdateCardCount(int count) {
 
 void SpotCardScript::Pulse() {
     if (!m_Card) return;
-    auto* pulse = TweenScale::Begin(*m_Card, kPulseSeconds, {sclFrom * kPulseTo, sclFrom * kPulseTo, 1});
+    auto* pulse = TweenScale::Begin(*m_Card, kSpotCardPulseSeconds, {sclFrom * kPulseTo, sclFrom * kPulseTo, 1});
     pulse->style = Tweener::Style::PingPong;
 }
 
@@ -232,7 +232,7 @@ void SpotCardScript::FinishedAllcards(int iRankPos) {
 void SpotCardScript::ParticalEffect() {
     if (!m_Card) return;
     World& world = gameObject().world();
-    GameObject* burst = world.Instantiate(kStarBurst, &m_Card->transform());
+    GameObject* burst = world.Instantiate(kSpotCardStarBurst, &m_Card->transform());
     if (!burst) return;
     burst->SetName("fx_stars");
     burst->transform().SetLocalPosition(kStarsAt);

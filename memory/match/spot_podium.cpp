@@ -17,7 +17,7 @@ namespace meadow {
 namespace {
 
 // --- waits
-constexpr float kLeaveDelay = 0.3f;
+constexpr float kSpotPodiumLeaveDelay = 0.3f;
 
 }  // namespace
 
@@ -73,7 +73,7 @@ Routine SpotPodiumScript::LoadScene(float delay, std::string sceneName) {
 
 void SpotPodiumScript::HomeButtonTap(GameObject&) {
     PlaySound(SoundManager::BOTTON_TAP_SOUND);
-    StartRoutine(LoadScene(kLeaveDelay, "SplashScreen"));
+    StartRoutine(LoadScene(kSpotPodiumLeaveDelay, "SplashScreen"));
 }
 
 void SpotPodiumScript::NextButtonTap(GameObject&) {

@@ -4,7 +4,7 @@
 //  2. Whenever the number changes (N at once, then as the slider moves, never below 1): the
 //     number jumps back to its place and size, grows to twice its size while rising over 0.5 s,
 //     and 0.7 s after the change shrinks back down over 0.4 s.    (kPopGrow, kPopBack, kPopShrink)
-//  3. Play: the tap sound, and the match 0.3 s later.                           (kToMatchDelay)
+//  3. Play: the tap sound, and the match 0.3 s later.                           (kCardPerPlayerPanelToMatchDelay)
 //  4. Close: the tap sound; the panel goes and the set-up is bright again.
 #include "memory/setup/card_per_player_panel.h"
 
@@ -28,9 +28,9 @@ namespace {
 constexpr float kPopGrow = 0.5f;
 constexpr float kPopBack = 0.7f;
 constexpr float kPopShrink = 0.4f;
-constexpr float kToMatchDelay = 0.3f;
+constexpr float kCardPerPlayerPanelToMatchDelay = 0.3f;
 
-constexpr float kDimmed = 0.5f;
+constexpr float kCardPerPlayerPanelDimmed = 0.5f;
 constexpr Vec3 kRestScale{1, 1, 1};
 constexpr Vec3 kPopScale{2, 2, 2};
 
@@ -71,7 +71,7 @@ void CradForPerPlayerScript::Start() {
 }
 
 void CradForPerPlayerScript::OnEnable() {
-    if (m_MainPanel) m_MainPanel->SetAlpha(kDimmed);
+    if (m_MainPanel) m_MainPanel->SetAlpha(kCardPerPlayerPanelDimmed);
     const Settings& settings = Settings::get();
     const int iMaxCard = CardsOfLevel(settings.iDiffiCutltyLevel());
     const int players = std::max<int>(1, static_cast<int>(settings.arrOfPlayers.size()));
@@ -120,7 +120,7 @@ Routine CradForPerPlayerScript::PopNumber() {
 
 void CradForPerPlayerScript::PlayButtonOnTap(GameObject&) {
     TapSound(soundManager);
-    StartRoutine(Constants::LoadScene(kToMatchDelay, "InGameScreen"));
+    StartRoutine(Constants::LoadScene(kCardPerPlayerPanelToMatchDelay, "InGameScreen"));
 }
 
 void CradForPerPlayerScript::CloseButtonOnTap(GameObject&) {

@@ -29,7 +29,7 @@ constexpr int kTournamentDepth = 25;
 constexpr int kAlertDepth = 30;
 constexpr int kNameDepth = 40;
 
-constexpr Vec3 kCornerButton{70, -70, 0};
+constexpr Vec3 kGameModeSceneCornerButton{70, -70, 0};
 
 // The levels: three buttons on a bar, the marker under it.
 constexpr Vec3 kLevelsAt{0, 280, 0};
@@ -42,15 +42,15 @@ constexpr Vec3 kSelectPlayerAt{0, 170, 0};
 constexpr float kSelectPlayerSize = 34;
 
 // The players' rows.
-constexpr Vec3 kRowsAt{-190, 125, 0};
-constexpr Vec2 kRowPadding{0, 5};
-constexpr Vec2 kRowSize{540, 82};
-constexpr Vec3 kCheckBoxAt{-225, 0, 0};
+constexpr Vec3 kGameModeRowsAt{-190, 125, 0};
+constexpr Vec2 kGameModeRowPadding{0, 5};
+constexpr Vec2 kGameModeRowSize{540, 82};
+constexpr Vec3 kGameModeCheckBoxAt{-225, 0, 0};
 constexpr Vec3 kNameFieldAt{-35, 0, 0};
 constexpr Vec2 kNameFieldSize{300, 70};
-constexpr float kNameSize = 36;
-constexpr Vec3 kRowAvatarAt{215, 0, 0};
-constexpr Vec2 kAvatarSize{72, 72};
+constexpr float kGameModeNameSize = 36;
+constexpr Vec3 kGameModeRowAvatarAt{215, 0, 0};
+constexpr Vec2 kGameModeAvatarSize{72, 72};
 
 // The tournament and go, right of the rows.
 constexpr Vec3 kTournamentBoxAt{215, 40, 0};
@@ -76,7 +76,7 @@ constexpr float kPickerCloseScale = 0.7f;
 
 // The cards-per-player panel.
 constexpr Vec2 kCardsSize{720, 500};
-constexpr float kTitleBelowTop = 75;
+constexpr float kGameModeTitleBelowTop = 75;
 constexpr Vec3 kDescriptionAt{0, 85, 0};
 constexpr Vec3 kRangeAt{0, 0, 0};
 constexpr Vec3 kSliderAt{-80, -75, 0};
@@ -112,7 +112,7 @@ GameObject& AddPicture(GameObject& parent, const std::string& name, int avatarIn
     return AddButton(parent, name, {.sprite = AvatarPicture(avatarIndex), .size = size, .depth = depth}, at);
 }
 
-Label& AddBody(GameObject& card, const std::string& text, Vec2 cardSize) {
+Label& GameModeAddBody(GameObject& card, const std::string& text, Vec2 cardSize) {
     Label& body = AddLabel(card, "Body", text, look::kTextSize, look::kInk, kBodyAt, look::kContentDepth + 1);
     body.SetBold(false);
     body.SetMaxWidth(cardSize.x - 2 * kBodyInside);
@@ -146,34 +146,34 @@ void AddLevels(GameObject& main, GameModeScript& screen) {
 
 UserSelectScript& AddRow(GameObject& table, int number) {
     Sprite& background = AddSprite(table, "PLAYER" + std::to_string(number), "Name_Bg", {}, look::kContentDepth,
-                                   kRowSize);
+                                   kGameModeRowSize);
     GameObject& row = background.gameObject();
     auto& script = *row.AddComponent<UserSelectScript>();
     script.CheckBox = AddButton(row, "CheckBox", {.sprite = "unchecked_checkbox", .depth = look::kContentDepth + 1},
-                                kCheckBoxAt)
+                                kGameModeCheckBoxAt)
                           .GetComponent<Sprite>();
 
     Widget& field = AddContainer(row, "EditNameInput", kNameFieldAt, kNameFieldSize);
     ResizeCollider(field);
-    script.lbl_Name = &AddLabel(field.gameObject(), "lbl_Name", "", kNameSize, look::kInk,
+    script.lbl_Name = &AddLabel(field.gameObject(), "lbl_Name", "", kGameModeNameSize, look::kInk,
                                 {-kNameFieldSize.x / 2, 0, 0}, look::kContentDepth + 1);
     script.lbl_Name->pivot = Pivot::Left;
     script.EditNameInput = field.gameObject().AddComponent<TextInput>();
     script.EditNameInput->label = script.lbl_Name;
 
-    script.avatar = AddPicture(row, "avatar", number - 1, kRowAvatarAt, kAvatarSize, look::kContentDepth + 1)
+    script.avatar = AddPicture(row, "avatar", number - 1, kGameModeRowAvatarAt, kGameModeAvatarSize, look::kContentDepth + 1)
                         .GetComponent<Sprite>();
     return script;
 }
 
 void AddRows(GameObject& main, GameModeScript& screen) {
     GameObject& rows = main.AddChild("Players");
-    rows.transform().SetLocalPosition(kRowsAt);
+    rows.transform().SetLocalPosition(kGameModeRowsAt);
     auto* table = rows.AddComponent<Table>();
     table->columns = 1;
     table->pivot = Pivot::Top;
     table->cellAlignment = Pivot::Center;
-    table->padding = kRowPadding;
+    table->padding = kGameModeRowPadding;
     screen.m_Table = table;
     for (int number = 1; number <= 4; ++number) screen.arrUserSelect.push_back(&AddRow(rows, number));
 }
@@ -230,7 +230,7 @@ Slider& AddCardSlider(GameObject& card) {
 CradForPerPlayerScript& AddCardsPanel(GameObject& ui, Panel& main, SoundManager* soundManager) {
     const OverlayCard cards = AddOverlayCard(ui, "CardPerPlayerContainer", kCardsDepth,
                                              {.size = kCardsSize, .title = setup_texts::kCardsTitle,
-                                              .titleBelowTop = kTitleBelowTop, .closeButton = "CloseButton"});
+                                              .titleBelowTop = kGameModeTitleBelowTop, .closeButton = "CloseButton"});
     GameObject& card = *cards.card;
     auto& script = *cards.panel->AddComponent<CradForPerPlayerScript>();
     script.m_MainPanel = &main;
@@ -254,9 +254,9 @@ CradForPerPlayerScript& AddCardsPanel(GameObject& ui, Panel& main, SoundManager*
 void AddAlert(GameObject& ui, GameModeScript& screen) {
     const OverlayCard alert = AddOverlayCard(ui, "AlertContainer", kAlertDepth,
                                              {.sprite = "Panel_Orange", .size = kAlertSize,
-                                              .title = setup_texts::kAlertTitle, .titleBelowTop = kTitleBelowTop});
+                                              .title = setup_texts::kAlertTitle, .titleBelowTop = kGameModeTitleBelowTop});
     screen.m_AlertContainer = alert.panel;
-    AddBody(*alert.card, setup_texts::kAlert, kAlertSize);
+    GameModeAddBody(*alert.card, setup_texts::kAlert, kAlertSize);
     screen.m_AlertOkButton = &AddPill(*alert.card, "AlertOkButton", "Button_Green", setup_texts::kAlertOk, kCardButtonAt);
 }
 
@@ -264,11 +264,11 @@ void AddTournamentScreen(GameObject& ui, GameModeScript& screen) {
     const OverlayCard tournament = AddOverlayCard(
         ui, "TournamentScreen", kTournamentDepth,
         {.sprite = "Panel_Purple", .size = kAlertSize, .title = setup_texts::kTournamentTitle,
-         .titleBelowTop = kTitleBelowTop, .closeButton = "TR_CloseButton"});
+         .titleBelowTop = kGameModeTitleBelowTop, .closeButton = "TR_CloseButton"});
     screen.m_TournamentScreen = tournament.panel;
     screen.m_TR_CloseButton = tournament.closeButton;
     GameObject& card = *tournament.card;
-    AddBody(card, setup_texts::kTournamentSaved, kAlertSize);
+    GameModeAddBody(card, setup_texts::kTournamentSaved, kAlertSize);
     screen.m_TR_ContinueButton = &AddPill(card, "TR_ContinueButton", "Button_Green", setup_texts::kCarryOn,
                                           {-kCardButtonsApart, kCardButtonAt.y, 0});
     screen.m_TR_PlayButton = &AddPill(card, "TR_PlayButton", "Button_Orange", setup_texts::kNewTournament,
@@ -310,7 +310,7 @@ void BuildGameModeScene(World& world) {
     for (int index = 0; index < static_cast<int>(kAvatarPictures.size()); ++index)
         screen->arrAvatarTexture.push_back(AvatarPicture(index));
 
-    screen->m_BackButton = &AddButton(topLeft, "BackButton", {.sprite = "Button_Back"}, kCornerButton);
+    screen->m_BackButton = &AddButton(topLeft, "BackButton", {.sprite = "Button_Back"}, kGameModeSceneCornerButton);
     AddLevels(mainObject, *screen);
     AddRows(mainObject, *screen);
     AddTournamentAndGo(mainObject, *screen);

@@ -15,7 +15,7 @@
 //  6. go: every name and avatar is stored and the cards-per-player panel opens.
 //  7. tournament: with one saved, the tournament screen (carry on, new, close); else a new one of
 //     the ticked players and the match 0.3 s later, or, with only 2 players, the alert and the
-//     tournament reset.                                                           (kToMatchDelay)
+//     tournament reset.                                                           (kGameModeToMatchDelay)
 //  8. back: the memory home 0.3 s later.                                          (kToHomeDelay)
 // The back key closes, in this order, the typing panel, the avatar picker, the cards panel, the
 // alert and the tournament screen; with none open it goes home as back does.
@@ -54,7 +54,7 @@ struct MatchLevel {
 
 namespace {
 
-constexpr float kToMatchDelay = 0.3f;
+constexpr float kGameModeToMatchDelay = 0.3f;
 constexpr float kToHomeDelay = 0.3f;
 
 constexpr MatchLevel kEasy{0.17f, "Select 2 player from list", 2, 2, 1};
@@ -62,7 +62,7 @@ constexpr MatchLevel kMedium{0.5f, "Select 2 or 3 player from list", 2, 3, 2};
 constexpr MatchLevel kHard{0.83f, "Select 2 or 3 or 4 player from list", 2, 4, 3};
 
 constexpr int kRaisedAvatarDepth = 8;
-constexpr float kDimmed = 0.5f;
+constexpr float kGameModeDimmed = 0.5f;
 constexpr Color kTournamentOn{0, 1, 0, 1};
 constexpr Color kTournamentOff{0, 0, 0, 1};
 
@@ -340,13 +340,13 @@ bool GameModeScript::Go(bool goButtonTapped) {
 
 void GameModeScript::GoButtonOnTap(GameObject&) { Go(true); }
 
-void GameModeScript::LoadMatch() { StartRoutine(Constants::LoadScene(kToMatchDelay, "InGameScreen")); }
+void GameModeScript::LoadMatch() { StartRoutine(Constants::LoadScene(kGameModeToMatchDelay, "InGameScreen")); }
 
 void GameModeScript::TournamentModeButtonOnTap(GameObject&) {
     TapSound();
     Settings& settings = Settings::get();
     if (settings.IsTournamentProgresSaved()) {
-        m_MainPanel->SetAlpha(kDimmed);
+        m_MainPanel->SetAlpha(kGameModeDimmed);
         m_TournamentScreen->SetActive(true);
         return;
     }

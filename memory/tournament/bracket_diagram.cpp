@@ -27,8 +27,8 @@ constexpr float kFinalistTextSize = 26;
 constexpr float kRowApart = 125;
 constexpr float kSemiApart = 70;
 constexpr float kLeaderY = 90;
-constexpr Vec3 kCrownAt{-58, 46, 0};
-constexpr Vec2 kCrownSize{46, 46};
+constexpr Vec3 kBracketDiagramCrownAt{-58, 46, 0};
+constexpr Vec2 kBracketDiagramCrownSize{46, 46};
 
 struct Column {
     float x;
@@ -134,7 +134,7 @@ BracketDiagram AddBracketDiagram(GameObject& parent, const std::string& name, in
         Sprite& slot = AddSprite(root, "FirstFinalist", "Bracket_Node", {layout.finalistAt.x, layout.finalistAt.y, 0},
                                  depth + 1, kNodeSize);
         slot.color = TournamentProgressScript::kPlainColour;
-        AddSprite(slot.gameObject(), "Crown", "Crown", kCrownAt, depth + 3, kCrownSize);
+        AddSprite(slot.gameObject(), "Crown", "Crown", kBracketDiagramCrownAt, depth + 3, kBracketDiagramCrownSize);
         diagram.firstFinalist = &AddLabel(slot.gameObject(), "lbl_FirstFinalist", "", kFinalistTextSize, look::kInk,
                                           {}, depth + 2);
     }

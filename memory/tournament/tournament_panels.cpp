@@ -19,8 +19,8 @@
 namespace meadow {
 namespace {
 
-constexpr Vec2 kCardSize{940, 660};
-constexpr float kTitleY = 272;
+constexpr Vec2 kTournamentPanelsCardSize{940, 660};
+constexpr float kTournamentPanelsTitleY = 272;
 constexpr float kTitleSize = 44;
 constexpr float kButtonsY = -256;
 constexpr float kWinnerY = -205;
@@ -28,14 +28,14 @@ constexpr float kWinnerSize = 32;
 constexpr Color kWinnerColour{0.75f, 0.3f, 0.05f, 1};
 
 // The indicator: a glow behind the node and an arrow at its left pointing at it.
-constexpr Vec2 kGlowSize{190, 160};
+constexpr Vec2 kTournamentPanelsGlowSize{190, 160};
 constexpr Color kGlowColour{1, 0.6f, 0.1f, 0.9f};
-constexpr Vec3 kArrowAt{-102, 0, 0};
+constexpr Vec3 kTournamentPanelsArrowAt{-102, 0, 0};
 constexpr float kArrowTurn = 90;
 
 constexpr float kTabsY = 272;
 constexpr float kTabsApart = 150;
-constexpr Vec3 kCloseAt{418, 278, 0};
+constexpr Vec3 kTournamentPanelsCloseAt{418, 278, 0};
 constexpr float kHelpDiagramY = 50;
 constexpr float kHelpDiagramScale = 0.7f;
 constexpr float kHelpTextY = -180;
@@ -49,13 +49,13 @@ constexpr const char* kFourPlayerHelp =
     "4th and 2nd plays 3rd; the two winners play the final for the cup!";
 
 GameObject& AddCard(Panel& panel, const std::string& sprite, int depth) {
-    return AddSprite(panel.gameObject(), "Card", sprite, {}, depth, kCardSize).gameObject();
+    return AddSprite(panel.gameObject(), "Card", sprite, {}, depth, kTournamentPanelsCardSize).gameObject();
 }
 
 void AddIndicator(GameObject& parent, TournamentProgressScript& progress, int depth) {
     GameObject& indicator = parent.AddChild("Indicator");
-    AddSprite(indicator, "Glow", "Glow", {}, depth, kGlowSize).color = kGlowColour;
-    Sprite& arrow = AddSprite(indicator, "Arrow", "Bracket_Indicator", kArrowAt, depth + 4);
+    AddSprite(indicator, "Glow", "Glow", {}, depth, kTournamentPanelsGlowSize).color = kGlowColour;
+    Sprite& arrow = AddSprite(indicator, "Arrow", "Bracket_Indicator", kTournamentPanelsArrowAt, depth + 4);
     arrow.transform().SetLocalEulerAngles({0, 0, kArrowTurn});
     indicator.SetActive(false);
     progress.m_Indicator = &indicator;
@@ -92,7 +92,7 @@ TournamentProgressScript& AddTournamentProgressPanel(GameObject& ui, int depth) 
     auto* progress = panel.gameObject().AddComponent<TournamentProgressScript>();
     const int inside = look::kContentDepth + 1;
     progress->m_TournamentTitle =
-        &AddLabel(card, "TournamentTitle", progress->m_DefaultTitle, kTitleSize, look::kTitle, {0, kTitleY, 0}, inside);
+        &AddLabel(card, "TournamentTitle", progress->m_DefaultTitle, kTitleSize, look::kTitle, {0, kTournamentPanelsTitleY, 0}, inside);
 
     const BracketDiagram three = AddBracketDiagram(card, "3PlayerTournament", 3, {}, inside);
     progress->m_3PlayerTournamentUI = three.root;
@@ -143,7 +143,7 @@ TournamentHelpScript& AddTournamentHelpPanel(GameObject& ui, int depth, GameObje
     help->m_4PlayerT = AddButton(card, "4PlayerTab", {.sprite = "Button_Blue", .text = "4 players", .depth = inside},
                                  {kTabsApart, kTabsY, 0})
                            .GetComponent<Sprite>();
-    help->m_CloseButton = &AddButton(card, "CloseButton", {.sprite = "Button_Close", .depth = inside}, kCloseAt);
+    help->m_CloseButton = &AddButton(card, "CloseButton", {.sprite = "Button_Close", .depth = inside}, kTournamentPanelsCloseAt);
     const std::pair<int, const char*> forms[] = {{3, kThreePlayerHelp}, {4, kFourPlayerHelp}};
     for (const auto& [players, text] : forms) {
         GameObject& form = AddContainer(card, std::to_string(players) + "PlayerTournament", {}, {}).gameObject();

@@ -19,7 +19,7 @@ namespace meadow {
 namespace {
 
 // --- waits
-constexpr float kLeaveDelay = 0.3f;
+constexpr float kTournamentProgressLeaveDelay = 0.3f;
 
 constexpr const char* kRankLabel = "lbl_Rank";
 constexpr const char* kSavedTitle = "Saved Tournament Status";
@@ -203,13 +203,13 @@ void TournamentProgressScript::ContinueButtonTap(GameObject&) {
     if (settings.IsComeFromSplash)
         gameObject().SetActive(false);
     else
-        StartRoutine(LoadScene(kLeaveDelay, "InGameScreen"));
+        StartRoutine(LoadScene(kTournamentProgressLeaveDelay, "InGameScreen"));
     settings.IsComeFromSplash = false;
 }
 
 void TournamentProgressScript::HomeButtonTap(GameObject&) {
     PlaySound(SoundManager::BOTTON_TAP_SOUND);
-    StartRoutine(LoadScene(kLeaveDelay, "GameModeScreen"));
+    StartRoutine(LoadScene(kTournamentProgressLeaveDelay, "GameModeScreen"));
 }
 
 void TournamentProgressScript::OkButtonOnTap(GameObject&) {
