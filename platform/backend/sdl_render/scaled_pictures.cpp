@@ -193,6 +193,21 @@ ScaledPictures::Scratch* ScaledPictures::ScratchFor(const PictureKey& picture, c
     return chosen;
 }
 
+std::optional<SDL_Texture*> ScaledPictures::InScratch(const PictureKey& picture, const Key& key, SDL_Texture* source,
+                                                     int width, int height, int access,
+                                                     const std::function<bool(SDL_Texture*)>& fill) {
+    if (m_entries.count(key)) return std::nullopt;
+    if (SDL_Texture* held = FromScratch(key, picture.version, access)) return held;
+    if (SeenBefore(key)) return std::nullopt;
+    Scratch* scratch = ScratchFor(picture, key, source, width, height, access);
+    if (!scratch) return nullptr;
+    if (!fill(scratch->texture.get())) {
+        scratch->lastDrawn = 0;
+        return nullptr;
+    }
+    return scratch->texture.get();
+}
+
 SDL_Texture* ScaledPictures::StretchedWhole(const PictureKey& picture, SDL_Texture* texture, const SDL_Rect& piece,
                                             int width, int height, bool mirrorX, bool mirrorY, SDL_Rect& from) {
     if (!picture.name || width <= 0 || height <= 0) return nullptr;
@@ -210,18 +225,7 @@ SDL_Texture* ScaledPictures::StretchedWhole(const PictureKey& picture, SDL_Textu
         return ours ? FillByStretch(into, key, texture, piece, width, height, from, mirrorX, mirrorY)
                     : FillByRenderer(into, width, height, texture, piece, flip);
     };
-    if (!m_entries.count(key)) {
-        if (SDL_Texture* held = FromScratch(key, picture.version, access)) return held;
-        if (!SeenBefore(key)) {
-            Scratch* scratch = ScratchFor(picture, key, texture, width, height, access);
-            if (!scratch) return nullptr;
-            if (!fill(scratch->texture.get())) {
-                scratch->lastDrawn = 0;
-                return nullptr;
-            }
-            return scratch->texture.get();
-        }
-    }
+    if (const auto once = InScratch(picture, key, texture, width, height, access, fill)) return *once;
     bool ready = false;
     Entry* entry = Find(picture, key, texture, width, height, access, ready);
     if (!entry) return nullptr;
@@ -272,18 +276,7 @@ SDL_Texture* ScaledPictures::Stretched(const PictureKey& picture, SDL_Texture* t
                           : FillByStretch(into, key, texture, piece, width, height, part, mirrorX, mirrorY);
     };
     // A part not asked for in an earlier frame (a close-up moving over a picture) into a scratch.
-    if (!m_entries.count(key)) {
-        if (SDL_Texture* held = FromScratch(key, picture.version, fillAccess)) return held;
-        if (!SeenBefore(key)) {
-            Scratch* scratch = ScratchFor(picture, key, texture, part.w, part.h, fillAccess);
-            if (!scratch) return nullptr;
-            if (!fill(scratch->texture.get())) {
-                scratch->lastDrawn = 0;
-                return nullptr;
-            }
-            return scratch->texture.get();
-        }
-    }
+    if (const auto once = InScratch(picture, key, texture, part.w, part.h, fillAccess, fill)) return *once;
     bool ready = false;
     Entry* entry = Find(picture, key, texture, part.w, part.h, fillAccess, ready);
     if (!entry || ready) return entry ? entry->texture.get() : nullptr;

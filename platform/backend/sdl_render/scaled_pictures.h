@@ -12,7 +12,9 @@
 // budget.
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -108,6 +110,11 @@ private:
     SDL_Texture* FromScratch(const Key& key, std::uint64_t version, int access);
     Scratch* ScratchFor(const PictureKey& picture, const Key& key, SDL_Texture* source, int width, int height,
                         int access);
+    // For a key not kept: the scratch this frame filled for it, or, seen for the first time, a free
+    // scratch of `access` filled by `fill` (null when that fails). Nothing when the key is kept, or
+    // was asked for before and is to be kept now.
+    std::optional<SDL_Texture*> InScratch(const PictureKey& picture, const Key& key, SDL_Texture* source, int width,
+                                          int height, int access, const std::function<bool(SDL_Texture*)>& fill);
     // The window `part` of `piece` of `texture` stretched to width x height (and mirrored) by
     // stretch.h into `into`'s top left; both must be the software renderer's own (streaming).
     bool FillByStretch(SDL_Texture* into, const Key& key, SDL_Texture* texture, const SDL_Rect& piece, int width,
