@@ -12,6 +12,8 @@ void ClipBudget::Used(ClipHandle clip, std::size_t bytes) {
 }
 
 std::vector<ClipHandle> ClipBudget::Over(const std::function<bool(ClipHandle)>& playing) {
+    // Asked at every play: within the budget there is nothing to sort.
+    if (m_held <= m_budget) return {};
     std::vector<std::pair<std::uint64_t, ClipHandle>> byAge;
     for (const auto& [clip, held] : m_clips)
         if (held.lastUse != m_uses) byAge.emplace_back(held.lastUse, clip);
