@@ -65,8 +65,9 @@ public:
     // Lets go of everything.
     void Clear();
     std::size_t bytes() const { return m_bytes; }
-    // Scratch textures held (each at least as big as what it last held).
+    // Scratch textures held (each at least as big as what it last held), and their bytes.
     std::size_t scratches() const { return m_scratches.size(); }
+    std::size_t scratchBytes() const;
 
 private:
     struct Key {
@@ -103,11 +104,13 @@ private:
     };
     // Whether a picture not kept was asked for in an earlier frame (then it is made and kept); else
     // it goes into a scratch of `access`, at least width x height, that this frame has not drawn
-    // from (ScratchFor; null when none can be made).
+    // from: the smallest that is big enough, else the biggest, grown (ScratchFor; null when none
+    // can be made).
     bool SeenBefore(const Key& key);
-    // The scratch of `access` holding this version of `key`, if any: as it is when this frame
-    // filled it, else kept from now on (an entry of its own, the scratch no more).
-    SDL_Texture* FromScratch(const Key& key, std::uint64_t version, int access);
+    // The scratch of `access` holding this version of `key` (width x height), if any: as it is when
+    // this frame filled it, else kept from now on (an entry of its own, the scratch no more), unless
+    // the scratch is far bigger than the picture: then none, and the picture is made at its size.
+    SDL_Texture* FromScratch(const Key& key, std::uint64_t version, int access, int width, int height);
     Scratch* ScratchFor(const PictureKey& picture, const Key& key, SDL_Texture* source, int width, int height,
                         int access);
     // For a key not kept: the scratch this frame filled for it, or, seen for the first time, a free
