@@ -38,7 +38,9 @@ SDL_Texture* TextCache::Get(const std::string& text, int pixelSize, bool bold) {
     m_index.emplace(std::move(key), m_entries.begin());
     m_bytes += bytes;
     // The least recently drawn go, never one drawn in this frame (the one just made among them).
-    while (m_entries.back().lastDrawn < m_frame && (m_entries.size() > m_capacity || m_bytes > m_budget)) {
+    auto unseen = [this](const Entry& e) { return e.lastDrawn + kUnseenFrames < m_frame; };
+    while (m_entries.back().lastDrawn < m_frame &&
+           (m_entries.size() > m_capacity || m_bytes > m_budget || unseen(m_entries.back()))) {
         m_bytes -= m_entries.back().bytes;
         m_index.erase(m_entries.back().key);
         m_entries.pop_back();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "platform/backend/sdl_offscreen/software_canvas.h"
 #include "platform/backend/sdl_render/text_cache.h"
@@ -158,6 +160,39 @@ TEST_F(TextTest, KeepsLabelsWithinItsBytesAndNeverDropsTheOneJustMade) {
     ASSERT_NE(huge, nullptr);
     EXPECT_EQ(cache.size(), 1u);
     EXPECT_EQ(cache.Get("Go", 700, true), huge);
+}
+
+// A label zoomed in through its sizes (a "READY" before a match) is not kept at them once it has
+// gone for a second of frames and another label is made; one that pulses back and forth within the
+// second renders each size once.
+TEST_F(TextTest, LetsGoOfALabelsSizesOnceItHasGone) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    TextCache cache(renderer.get(), fonts);
+    std::vector<SDL_Texture*> pulse;
+    for (int size = 60; size <= 66; ++size) {
+        cache.NextFrame();
+        cache.Get("READY", size, true);
+        pulse.push_back(cache.Get("Go", 20 + size % 3, false));
+    }
+    // The pulse at its sizes again, within the second: the same labels, none made again.
+    for (int size = 60; size <= 66; ++size) {
+        cache.NextFrame();
+        EXPECT_EQ(cache.Get("Go", 20 + size % 3, false), pulse[static_cast<std::size_t>(size - 60)]);
+    }
+    const std::size_t withReady = cache.bytes();
+    // "READY" gone, the pulse on: a new label made a second later lets go of the zoom's sizes.
+    for (std::uint64_t frame = 0; frame <= TextCache::kUnseenFrames; ++frame) {
+        cache.NextFrame();
+        cache.Shown("Go", 20, false);
+        cache.Shown("Go", 21, false);
+        cache.Shown("Go", 22, false);
+    }
+    EXPECT_EQ(cache.bytes(), withReady);  // nothing is let go while nothing is made
+    ASSERT_NE(cache.Get("Score", 20, false), nullptr);
+    EXPECT_EQ(cache.size(), 4u);
+    EXPECT_LT(cache.bytes(), withReady);
+    EXPECT_EQ(cache.Get("Go", 21, false), pulse[1]);
 }
 
 }  // namespace
