@@ -163,8 +163,8 @@ TEST_F(TextTest, KeepsLabelsWithinItsBytesAndNeverDropsTheOneJustMade) {
 }
 
 // A label zoomed in through its sizes (a "READY" before a match) is not kept at them once it has
-// gone for a second of frames and another label is made; one that pulses back and forth within the
-// second renders each size once.
+// gone for a second of frames; one that pulses back and forth within the second renders each size
+// once.
 TEST_F(TextTest, LetsGoOfALabelsSizesOnceItHasGone) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
     RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
@@ -180,19 +180,17 @@ TEST_F(TextTest, LetsGoOfALabelsSizesOnceItHasGone) {
         cache.NextFrame();
         EXPECT_EQ(cache.Get("Go", 20 + size % 3, false), pulse[static_cast<std::size_t>(size - 60)]);
     }
+    EXPECT_EQ(cache.size(), 10u);  // within the second, "READY" at its seven sizes too
     const std::size_t withReady = cache.bytes();
-    // "READY" gone, the pulse on: a new label made a second later lets go of the zoom's sizes.
-    for (std::uint64_t frame = 0; frame <= TextCache::kUnseenFrames; ++frame) {
+    // "READY" gone, the pulse on (shown, not drawn again): a second later the zoom's sizes go.
+    for (std::uint64_t frame = 0; frame < TextCache::kUnseenFrames; ++frame) {
         cache.NextFrame();
-        cache.Shown("Go", 20, false);
-        cache.Shown("Go", 21, false);
-        cache.Shown("Go", 22, false);
+        for (int size : {20, 21, 22}) cache.Shown("Go", size, false);
     }
-    EXPECT_EQ(cache.bytes(), withReady);  // nothing is let go while nothing is made
-    ASSERT_NE(cache.Get("Score", 20, false), nullptr);
-    EXPECT_EQ(cache.size(), 4u);
+    EXPECT_EQ(cache.size(), 3u);
     EXPECT_LT(cache.bytes(), withReady);
-    EXPECT_EQ(cache.Get("Go", 21, false), pulse[1]);
+    for (int size : {20, 21, 22})
+        EXPECT_EQ(cache.Get("Go", size, false), pulse[static_cast<std::size_t>(size - 20)]);
 }
 
 }  // namespace
