@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/backend/sdl_render/mapped_file.h"
 #include "platform/backend/sdl_render/sdl_ptr.h"
 #include "platform/core/math.h"
 
@@ -50,8 +51,8 @@ private:
         std::uint64_t lastUse = 0;
     };
 
-    std::string m_regular;  // the font files
-    std::string m_bold;     // empty: the regular face made bold
+    MappedFile m_regular;  // the font files
+    MappedFile m_bold;     // empty: the regular face made bold
     std::filesystem::path m_boldFile;  // until it is read
     std::map<std::pair<int, bool>, Sized> m_sizes;
     std::uint64_t m_uses = 0;
