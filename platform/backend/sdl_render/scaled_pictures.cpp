@@ -51,6 +51,7 @@ ScaledPictures::ScaledPictures(SDL_Renderer* renderer, std::size_t budgetBytes)
 
 ScaledPictures::Entry* ScaledPictures::Find(const PictureKey& picture, Key key, SDL_Texture* source, int width,
                                             int height, int access, bool& ready) {
+    if (!m_entries.count(key)) MakeRoom(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     auto [it, fresh] = m_entries.try_emplace(std::move(key));
     Entry& entry = it->second;
     entry.lastDrawn = m_frame;
@@ -184,6 +185,9 @@ ScaledPictures::Scratch* ScaledPictures::ScratchFor(const PictureKey& picture, c
             return fresh ? size : (size + kScratchStep - 1) / kScratchStep * kScratchStep;
         };
         const int w = std::max(chosen->width, room(width)), h = std::max(chosen->height, room(height));
+        chosen->texture.reset();
+        MakeRoom(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 -
+                 static_cast<std::size_t>(chosen->width) * static_cast<std::size_t>(chosen->height) * 4);
         chosen->texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h));
         chosen->width = chosen->texture ? w : 0;
         chosen->height = chosen->texture ? h : 0;
@@ -373,6 +377,16 @@ void ScaledPictures::EndFrame() {
     ++m_frame;
     // What was asked for once and not again by the next frame changes size as it goes.
     for (auto it = m_seen.begin(); it != m_seen.end();) it = it->second + 1 < m_frame ? m_seen.erase(it) : std::next(it);
+    // What the frame just ended drew stays, whatever it costs.
+    LetGoOldest(budget, m_frame - 1);
+}
+
+void ScaledPictures::MakeRoom(std::size_t bytes) {
+    const std::size_t held = scratchBytes() + bytes;
+    LetGoOldest(m_budget - std::min(m_budget, held), m_frame);
+}
+
+void ScaledPictures::LetGoOldest(std::size_t budget, std::uint64_t keptFrom) {
     if (m_bytes <= budget) return;
     struct Aged {
         std::uint64_t drawn;
@@ -387,8 +401,7 @@ void ScaledPictures::EndFrame() {
     std::vector<std::pair<Key, bool>> gone;
     std::size_t bytes = m_bytes;
     for (const Aged& a : byAge) {
-        // What this frame drew stays, whatever it costs.
-        if (bytes <= budget || a.drawn + 1 >= m_frame) break;
+        if (bytes <= budget || a.drawn >= keptFrom) break;
         bytes -= a.bytes;
         gone.push_back({*a.key, a.halves});
     }

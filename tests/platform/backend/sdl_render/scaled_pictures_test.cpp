@@ -91,5 +91,29 @@ TEST_F(ScaledPicturesTest, ASmallPictureNeitherTakesNorKeepsABigOnesRoom) {
     EXPECT_EQ(Stretch(fresh, "big", big.get(), 101, 80), bigOnce);
 }
 
+// Over the budget, a picture drawn no more goes before the next one is made, not after it (both
+// at once are the high-water mark); let go, it comes back the same when it is drawn again.
+TEST_F(ScaledPicturesTest, WhatIsDrawnNoMoreGoesBeforeTheNextIsMade) {
+    constexpr std::size_t kFirst = 60 * 40 * 4, kSecond = 50 * 50 * 4;
+    ScaledPictures scaled(renderer.get(), kFirst + kSecond - 4);
+    const auto first = Stretch(scaled, "big", big.get(), 60, 40);
+    scaled.EndFrame();
+    EXPECT_EQ(Stretch(scaled, "big", big.get(), 60, 40), first);  // asked for again: kept
+    scaled.EndFrame();
+    ASSERT_EQ(scaled.bytes(), kFirst);
+    // Another picture comes; the first is no longer drawn.
+    scaled.EndFrame();
+    Stretch(scaled, "small", small.get(), 50, 50);
+    EXPECT_EQ(scaled.bytes(), 0u) << "the first still held while the second was made";
+    scaled.EndFrame();
+    Stretch(scaled, "small", small.get(), 50, 50);
+    scaled.EndFrame();
+    EXPECT_EQ(scaled.bytes(), kSecond);
+    // The first again, made anew: the same pixels.
+    EXPECT_EQ(Stretch(scaled, "big", big.get(), 60, 40), first);
+    scaled.EndFrame();
+    EXPECT_EQ(Stretch(scaled, "big", big.get(), 60, 40), first);
+}
+
 }  // namespace
 }  // namespace meadow
