@@ -44,8 +44,10 @@ private:
     struct Layout;
     Layout Lay(TTF_Font* font, std::string_view text) const;
 
-    // Sizes kept open at once; each holds its glyphs.
-    static constexpr std::size_t kMostSizes = 8;
+    // Sizes kept open at once; each holds its glyphs and its own copy of the shaping tables, some
+    // 270 kB. Rendered labels are cached (text_cache.h), so a size is opened again only for a label
+    // not drawn lately.
+    static constexpr std::size_t kMostSizes = 4;
     struct Sized {
         FontPtr font;
         std::uint64_t lastUse = 0;

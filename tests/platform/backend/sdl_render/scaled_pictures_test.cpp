@@ -92,7 +92,8 @@ TEST_F(ScaledPicturesTest, ASmallPictureNeitherTakesNorKeepsABigOnesRoom) {
 }
 
 // Over the budget, a picture drawn no more goes before the next one is made, not after it (both
-// at once are the high-water mark); let go, it comes back the same when it is drawn again.
+// at once are the high-water mark), but not one the last frame drew, which this frame may draw
+// again; let go, it comes back the same when it is drawn again.
 TEST_F(ScaledPicturesTest, WhatIsDrawnNoMoreGoesBeforeTheNextIsMade) {
     constexpr std::size_t kFirst = 60 * 40 * 4, kSecond = 50 * 50 * 4;
     ScaledPictures scaled(renderer.get(), kFirst + kSecond - 4);
@@ -101,14 +102,18 @@ TEST_F(ScaledPicturesTest, WhatIsDrawnNoMoreGoesBeforeTheNextIsMade) {
     EXPECT_EQ(Stretch(scaled, "big", big.get(), 60, 40), first);  // asked for again: kept
     scaled.EndFrame();
     ASSERT_EQ(scaled.bytes(), kFirst);
-    // Another picture comes; the first is no longer drawn.
+    // Another picture comes the next frame: the first, drawn in the last, stays.
+    Stretch(scaled, "small", small.get(), 49, 49);
+    EXPECT_EQ(scaled.bytes(), kFirst);
+    // Another comes later; the first is no longer drawn.
+    scaled.EndFrame();
     scaled.EndFrame();
     Stretch(scaled, "small", small.get(), 50, 50);
     EXPECT_EQ(scaled.bytes(), 0u) << "the first still held while the second was made";
     scaled.EndFrame();
     Stretch(scaled, "small", small.get(), 50, 50);
     scaled.EndFrame();
-    EXPECT_EQ(scaled.bytes(), kSecond);
+    EXPECT_LT(scaled.bytes(), kFirst + kSecond);  // the second kept, in the scratch it was made in
     // The first again, made anew: the same pixels.
     EXPECT_EQ(Stretch(scaled, "big", big.get(), 60, 40), first);
     scaled.EndFrame();

@@ -193,5 +193,38 @@ TEST_F(TextTest, LetsGoOfALabelsSizesOnceItHasGone) {
         EXPECT_EQ(cache.Get("Go", size, false), pulse[static_cast<std::size_t>(size - 20)]);
 }
 
+// The pixels of a rendered label, with its size.
+std::vector<std::uint32_t> TextTestPixels(const SurfacePtr& surface) {
+    std::vector<std::uint32_t> out{static_cast<std::uint32_t>(surface->w), static_cast<std::uint32_t>(surface->h)};
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        out.insert(out.end(), row, row + surface->w);
+    }
+    return out;
+}
+
+// Only a few sizes of the font are open at once: one closed and opened again measures and renders
+// as it did, regular and bold.
+TEST_F(TextTest, ASizeOpenedAgainRendersAsBefore) {
+    std::vector<std::vector<std::uint32_t>> first;
+    std::vector<Vec2> measured;
+    for (int round = 0; round < 2; ++round)
+        for (int size = 18; size < 30; ++size) {
+            const bool bold = size % 2 == 0;
+            const SurfacePtr label = fonts.Render("Mia and Leo", size, bold);
+            ASSERT_NE(label, nullptr) << size;
+            const Vec2 box = fonts.Measure("Mia and Leo", size, bold);
+            if (round == 0) {
+                first.push_back(TextTestPixels(label));
+                measured.push_back(box);
+                continue;
+            }
+            const auto i = static_cast<std::size_t>(size - 18);
+            EXPECT_TRUE(TextTestPixels(label) == first[i]) << "size " << size;
+            EXPECT_EQ(box.x, measured[i].x) << "size " << size;
+            EXPECT_EQ(box.x, static_cast<float>(label->w)) << "size " << size;
+        }
+}
+
 }  // namespace
 }  // namespace meadow
