@@ -382,9 +382,8 @@ void ScaledPictures::EndFrame() {
 }
 
 void ScaledPictures::MakeRoom(std::size_t bytes) {
-    // What the last frame drew stays too: this frame may be about to draw it again.
     const std::size_t held = scratchBytes() + bytes;
-    LetGoOldest(m_budget - std::min(m_budget, held), m_frame - 1);
+    LetGoOldest(m_budget - std::min(m_budget, held), m_frame);
 }
 
 void ScaledPictures::LetGoOldest(std::size_t budget, std::uint64_t keptFrom) {

@@ -93,9 +93,9 @@ private:
     Entry* Find(const PictureKey& picture, Key key, SDL_Texture* source, int width, int height, int access,
                 bool& ready);
     void Drop(const Key& key);
-    // Before a texture of `bytes` is made: the least recently drawn go, none drawn in this frame or
-    // the last, until it fits the budget too, so that what is drawn no more goes before the next is
-    // made.
+    // Before a texture of `bytes` is made: the least recently drawn go, none drawn in this frame,
+    // until it fits the budget too, so that what is drawn no more goes before the next is made (one
+    // the last frame drew and this one draws later is made again).
     void MakeRoom(std::size_t bytes);
     // The entries and halves drawn longest ago go, none drawn in frame `keptFrom` or later, until
     // those kept are within `budget`.

@@ -92,8 +92,8 @@ TEST_F(ScaledPicturesTest, ASmallPictureNeitherTakesNorKeepsABigOnesRoom) {
 }
 
 // Over the budget, a picture drawn no more goes before the next one is made, not after it (both
-// at once are the high-water mark), but not one the last frame drew, which this frame may draw
-// again; let go, it comes back the same when it is drawn again.
+// at once are the high-water mark), never one this frame drew; let go, it comes back the same when
+// it is drawn again.
 TEST_F(ScaledPicturesTest, WhatIsDrawnNoMoreGoesBeforeTheNextIsMade) {
     constexpr std::size_t kFirst = 60 * 40 * 4, kSecond = 50 * 50 * 4;
     ScaledPictures scaled(renderer.get(), kFirst + kSecond - 4);
@@ -102,11 +102,11 @@ TEST_F(ScaledPicturesTest, WhatIsDrawnNoMoreGoesBeforeTheNextIsMade) {
     EXPECT_EQ(Stretch(scaled, "big", big.get(), 60, 40), first);  // asked for again: kept
     scaled.EndFrame();
     ASSERT_EQ(scaled.bytes(), kFirst);
-    // Another picture comes the next frame: the first, drawn in the last, stays.
+    // In one frame the first drawn, then another made: the first stays.
+    EXPECT_EQ(Stretch(scaled, "big", big.get(), 60, 40), first);
     Stretch(scaled, "small", small.get(), 49, 49);
     EXPECT_EQ(scaled.bytes(), kFirst);
     // Another comes later; the first is no longer drawn.
-    scaled.EndFrame();
     scaled.EndFrame();
     Stretch(scaled, "small", small.get(), 50, 50);
     EXPECT_EQ(scaled.bytes(), 0u) << "the first still held while the second was made";
