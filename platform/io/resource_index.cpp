@@ -24,11 +24,11 @@ ResourceIndex ResourceIndex::Scan(const std::filesystem::path& root) {
     ResourceIndex index;
     for (const std::string& relative : relativePaths) {
         const fs::path file = root / relative;
-        index.m_byFullPath.emplace(relative, file);
+        index.m_byFullPath.emplace(relative, file.native());
         const fs::path withoutExtension = fs::path(relative).replace_extension();
         // Of several files with one stem the first by name wins, whatever order the walk found them in.
-        auto [slot, added] = index.m_byPathWithoutExtension.emplace(withoutExtension.generic_string(), file);
-        if (!added && file.filename().string() < slot->second.filename().string()) slot->second = file;
+        auto [slot, added] = index.m_byPathWithoutExtension.emplace(withoutExtension.generic_string(), file.native());
+        if (!added && file.filename().string() < fs::path(slot->second).filename().string()) slot->second = file.native();
     }
     return index;
 }
@@ -37,13 +37,13 @@ std::optional<std::filesystem::path> ResourceIndex::Find(std::string_view resour
     if (auto exact = FindExact(resourcePath)) return exact;
     const auto stem = m_byPathWithoutExtension.find(resourcePath);
     if (stem == m_byPathWithoutExtension.end()) return std::nullopt;
-    return stem->second;
+    return std::filesystem::path(stem->second);
 }
 
 std::optional<std::filesystem::path> ResourceIndex::FindExact(std::string_view resourcePath) const {
     const auto exact = m_byFullPath.find(resourcePath);
     if (exact == m_byFullPath.end()) return std::nullopt;
-    return exact->second;
+    return std::filesystem::path(exact->second);
 }
 
 }  // namespace meadow

@@ -22,7 +22,9 @@ public:
     std::optional<std::filesystem::path> FindExact(std::string_view resourcePath) const;
 
 private:
-    using PathMap = std::map<std::string, std::filesystem::path, std::less<>>;
+    // The files as strings: a path also holds each of its parts, three times the memory over the
+    // thousand-odd files of the assets.
+    using PathMap = std::map<std::string, std::string, std::less<>>;
     PathMap m_byFullPath;
     PathMap m_byPathWithoutExtension;
 };

@@ -31,10 +31,10 @@ SpriteIndex SpriteIndex::Scan(const std::filesystem::path& assetRoot) {
             const std::filesystem::path& file = entry.path();
             if (file.extension() != ".png" || !entry.is_regular_file(error)) continue;
             const std::string name = file.stem().string();
-            const auto [kept, added] = index.m_paths.emplace(name, file);
+            const auto [kept, added] = index.m_paths.emplace(name, file.native());
             if (!added) {
                 log::WarningOnce("sprite-clash:" + name, "sprite '" + name + "' is in atlases " +
-                                                             kept->second.parent_path().filename().string() + " and " +
+                                                             std::filesystem::path(kept->second).parent_path().filename().string() + " and " +
                                                              atlas.filename().string() + "; using the first");
             }
         }
@@ -45,7 +45,7 @@ SpriteIndex SpriteIndex::Scan(const std::filesystem::path& assetRoot) {
 std::optional<std::filesystem::path> SpriteIndex::Find(std::string_view spriteName) const {
     const auto found = m_paths.find(spriteName);
     if (found == m_paths.end()) return std::nullopt;
-    return found->second;
+    return std::filesystem::path(found->second);
 }
 
 std::vector<std::string> SpriteIndex::Names() const {

@@ -22,7 +22,7 @@ public:
     std::vector<std::string> Names() const;
 
 private:
-    std::map<std::string, std::filesystem::path, std::less<>> m_paths;
+    std::map<std::string, std::string, std::less<>> m_paths;  // strings: a path holds its parts too
 };
 
 }  // namespace meadow

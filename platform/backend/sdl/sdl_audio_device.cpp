@@ -13,17 +13,37 @@ constexpr int kMostChannels = 64;
 
 int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// Whether a sound device opens, as SDL_mixer would open it; it is closed again.
+bool SoundDeviceOpens() {
+    SDL_AudioSpec wanted{}, got{};
+    wanted.freq = 44100;
+    wanted.format = MIX_DEFAULT_FORMAT;
+    wanted.channels = 2;
+    wanted.samples = 1024;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (device == 0) return false;
+    SDL_CloseAudioDevice(device);
+    return true;
+}
+
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(AssetLookup::Finder resource, std::size_t decodedBudget)
     : m_resource(std::move(resource)), m_budget(decodedBudget) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::Warning(std::string("no sound: ") + SDL_GetError());
+        return;
+    }
+    // Without a sound card SDL_mixer and the codec libraries it brings (a dozen, 2 MB) stay out.
+    if (!SoundDeviceOpens()) {
+        log::Warning(std::string("no sound: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     m_mix = MixerLibrary::Get();
     if (!m_mix) {
         log::Warning(std::string("no sound: SDL_mixer cannot be loaded: ") + SDL_GetError());
-        return;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::Warning(std::string("no sound: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     if (m_mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {

@@ -1,8 +1,8 @@
 #pragma once
-// Sound through SDL_mixer (loaded when the device opens, mixer_library.h): each clip decoded whole
-// into memory, each playback on a mixer channel. Clips from the assets are kept decoded within a
-// budget (clip_budget.h) and decoded again when they next play; a clip decoded from bytes under a
-// name replaces the one decoded before under it.
+// Sound through SDL_mixer (loaded once a sound device is seen to open, mixer_library.h): each clip
+// decoded whole into memory, each playback on a mixer channel. Clips from the assets are kept
+// decoded within a budget (clip_budget.h) and decoded again when they next play; a clip decoded
+// from bytes under a name replaces the one decoded before under it.
 
 #include <SDL.h>
 

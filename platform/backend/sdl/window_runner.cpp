@@ -124,10 +124,11 @@ namespace {
 
 // Pictures are big allocations that come and go with the scenes. Left to itself glibc raises the
 // size it maps on its own after the first is freed, and later ones stay in the heap, which does
-// not shrink: each is mapped on its own, and given back when it goes.
+// not shrink: each is mapped on its own, and given back when it goes. A sprite or a label of
+// 128 x 128 pixels counts: a scene's hundred small ones left holes in the heap as they went.
 void KeepPicturesOutOfTheHeap() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
 }
 

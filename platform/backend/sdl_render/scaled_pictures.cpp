@@ -19,6 +19,9 @@ constexpr float kUvSteps = 4096;
 // this many frames.
 constexpr int kScratchStep = 32;
 constexpr std::uint64_t kScratchFrames = 120;
+// A scratch more than this many times the pixels of the picture it holds is not kept as that
+// picture's own: a small picture would hold a big one's room for as long as it is drawn.
+constexpr long long kMostScratchWaste = 2;
 
 // The texture's pixels, when it is one of the software renderer's pictures (a surface in memory).
 struct Locked {
@@ -48,6 +51,7 @@ ScaledPictures::ScaledPictures(SDL_Renderer* renderer, std::size_t budgetBytes)
 
 ScaledPictures::Entry* ScaledPictures::Find(const PictureKey& picture, Key key, SDL_Texture* source, int width,
                                             int height, int access, bool& ready) {
+    if (!m_entries.count(key)) MakeRoom(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     auto [it, fresh] = m_entries.try_emplace(std::move(key));
     Entry& entry = it->second;
     entry.lastDrawn = m_frame;
@@ -137,7 +141,7 @@ bool ScaledPictures::SeenBefore(const Key& key) {
     return true;
 }
 
-SDL_Texture* ScaledPictures::FromScratch(const Key& key, std::uint64_t version, int access) {
+SDL_Texture* ScaledPictures::FromScratch(const Key& key, std::uint64_t version, int access, int width, int height) {
     const auto held = std::find_if(m_scratches.begin(), m_scratches.end(), [&](const Scratch& scratch) {
         return scratch.texture && scratch.access == access && scratch.version == version && !(scratch.key < key) &&
                !(key < scratch.key);
@@ -145,6 +149,7 @@ SDL_Texture* ScaledPictures::FromScratch(const Key& key, std::uint64_t version, 
     if (held == m_scratches.end()) return nullptr;
     SDL_Texture* texture = held->texture.get();
     if (held->lastDrawn == m_frame) return texture;
+    if (static_cast<long long>(held->width) * held->height > kMostScratchWaste * width * height) return nullptr;
     // Asked for again in a later frame: it is kept, as it is.
     Entry& entry = m_entries[key];
     entry.texture = std::move(held->texture);
@@ -159,12 +164,18 @@ SDL_Texture* ScaledPictures::FromScratch(const Key& key, std::uint64_t version, 
 
 ScaledPictures::Scratch* ScaledPictures::ScratchFor(const PictureKey& picture, const Key& key, SDL_Texture* source,
                                                     int width, int height, int access) {
-    // One this frame has not drawn from yet (its copies may still be waiting), the first that is big enough.
+    // One this frame has not drawn from yet (its copies may still be waiting): the smallest that is
+    // big enough, else the biggest, so that a big picture's room is not taken by a small one and
+    // every scratch grown to the biggest size seen.
+    auto fits = [&](const Scratch& s) { return s.width >= width && s.height >= height; };
+    auto area = [](const Scratch& s) { return static_cast<long long>(s.width) * s.height; };
     Scratch* chosen = nullptr;
     for (Scratch& scratch : m_scratches) {
         if (scratch.access != access || scratch.lastDrawn == m_frame) continue;
-        const bool fits = scratch.width >= width && scratch.height >= height;
-        if (!chosen || (fits && !(chosen->width >= width && chosen->height >= height))) chosen = &scratch;
+        const bool better = !chosen || (fits(scratch) != fits(*chosen) ? fits(scratch)
+                                        : fits(scratch)               ? area(scratch) < area(*chosen)
+                                                                      : area(scratch) > area(*chosen));
+        if (better) chosen = &scratch;
     }
     if (!chosen) chosen = &m_scratches.emplace_back();
     if (chosen->width < width || chosen->height < height || !chosen->texture) {
@@ -174,6 +185,9 @@ ScaledPictures::Scratch* ScaledPictures::ScratchFor(const PictureKey& picture, c
             return fresh ? size : (size + kScratchStep - 1) / kScratchStep * kScratchStep;
         };
         const int w = std::max(chosen->width, room(width)), h = std::max(chosen->height, room(height));
+        chosen->texture.reset();
+        MakeRoom(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 -
+                 static_cast<std::size_t>(chosen->width) * static_cast<std::size_t>(chosen->height) * 4);
         chosen->texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h));
         chosen->width = chosen->texture ? w : 0;
         chosen->height = chosen->texture ? h : 0;
@@ -197,7 +211,7 @@ std::optional<SDL_Texture*> ScaledPictures::InScratch(const PictureKey& picture,
                                                      int width, int height, int access,
                                                      const std::function<bool(SDL_Texture*)>& fill) {
     if (m_entries.count(key)) return std::nullopt;
-    if (SDL_Texture* held = FromScratch(key, picture.version, access)) return held;
+    if (SDL_Texture* held = FromScratch(key, picture.version, access, width, height)) return held;
     if (SeenBefore(key)) return std::nullopt;
     Scratch* scratch = ScratchFor(picture, key, source, width, height, access);
     if (!scratch) return nullptr;
@@ -320,7 +334,7 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
     SDL_Texture* into = nullptr;
     const bool kept = m_entries.count(key) > 0;
     if (!kept)
-        if (SDL_Texture* held = FromScratch(key, picture.version, SDL_TEXTUREACCESS_STREAMING)) return held;
+        if (SDL_Texture* held = FromScratch(key, picture.version, SDL_TEXTUREACCESS_STREAMING, at.w, at.h)) return held;
     if (kept || SeenBefore(key)) {
         bool ready = false;
         Entry* entry = Find(picture, key, texture, at.w, at.h, SDL_TEXTUREACCESS_STREAMING, ready);
@@ -353,11 +367,6 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
 void ScaledPictures::EndFrame() {
     // A scratch not drawn from for a while goes (what changed size as it moved has stopped), and
     // over the budget any this frame did not draw from. The rest count in the budget.
-    auto scratchBytes = [this] {
-        std::size_t bytes = 0;
-        for (const Scratch& s : m_scratches) bytes += static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height) * 4;
-        return bytes;
-    };
     const bool over = m_bytes + scratchBytes() > m_budget;
     m_scratches.erase(std::remove_if(m_scratches.begin(), m_scratches.end(),
                                      [this, over](const Scratch& s) {
@@ -368,6 +377,16 @@ void ScaledPictures::EndFrame() {
     ++m_frame;
     // What was asked for once and not again by the next frame changes size as it goes.
     for (auto it = m_seen.begin(); it != m_seen.end();) it = it->second + 1 < m_frame ? m_seen.erase(it) : std::next(it);
+    // What the frame just ended drew stays, whatever it costs.
+    LetGoOldest(budget, m_frame - 1);
+}
+
+void ScaledPictures::MakeRoom(std::size_t bytes) {
+    const std::size_t held = scratchBytes() + bytes;
+    LetGoOldest(m_budget - std::min(m_budget, held), m_frame);
+}
+
+void ScaledPictures::LetGoOldest(std::size_t budget, std::uint64_t keptFrom) {
     if (m_bytes <= budget) return;
     struct Aged {
         std::uint64_t drawn;
@@ -382,8 +401,7 @@ void ScaledPictures::EndFrame() {
     std::vector<std::pair<Key, bool>> gone;
     std::size_t bytes = m_bytes;
     for (const Aged& a : byAge) {
-        // What this frame drew stays, whatever it costs.
-        if (bytes <= budget || a.drawn + 1 >= m_frame) break;
+        if (bytes <= budget || a.drawn >= keptFrom) break;
         bytes -= a.bytes;
         gone.push_back({*a.key, a.halves});
     }
@@ -395,6 +413,12 @@ void ScaledPictures::EndFrame() {
         m_bytes -= m_halves[key].bytes;
         m_halves.erase(key);
     }
+}
+
+std::size_t ScaledPictures::scratchBytes() const {
+    std::size_t bytes = 0;
+    for (const Scratch& s : m_scratches) bytes += static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height) * 4;
+    return bytes;
 }
 
 void ScaledPictures::Clear() {

@@ -65,8 +65,9 @@ public:
     // Lets go of everything.
     void Clear();
     std::size_t bytes() const { return m_bytes; }
-    // Scratch textures held (each at least as big as what it last held).
+    // Scratch textures held (each at least as big as what it last held), and their bytes.
     std::size_t scratches() const { return m_scratches.size(); }
+    std::size_t scratchBytes() const;
 
 private:
     struct Key {
@@ -92,6 +93,13 @@ private:
     Entry* Find(const PictureKey& picture, Key key, SDL_Texture* source, int width, int height, int access,
                 bool& ready);
     void Drop(const Key& key);
+    // Before a texture of `bytes` is made: the least recently drawn go, none drawn in this frame,
+    // until it fits the budget too, so that what is drawn no more goes before the next is made (one
+    // the last frame drew and this one draws later is made again).
+    void MakeRoom(std::size_t bytes);
+    // The entries and halves drawn longest ago go, none drawn in frame `keptFrom` or later, until
+    // those kept are within `budget`.
+    void LetGoOldest(std::size_t budget, std::uint64_t keptFrom);
     // A texture a picture drawn once is made in and copied from, at the top left of it.
     struct Scratch {
         TexturePtr texture;
@@ -103,11 +111,13 @@ private:
     };
     // Whether a picture not kept was asked for in an earlier frame (then it is made and kept); else
     // it goes into a scratch of `access`, at least width x height, that this frame has not drawn
-    // from (ScratchFor; null when none can be made).
+    // from: the smallest that is big enough, else the biggest, grown (ScratchFor; null when none
+    // can be made).
     bool SeenBefore(const Key& key);
-    // The scratch of `access` holding this version of `key`, if any: as it is when this frame
-    // filled it, else kept from now on (an entry of its own, the scratch no more).
-    SDL_Texture* FromScratch(const Key& key, std::uint64_t version, int access);
+    // The scratch of `access` holding this version of `key` (width x height), if any: as it is when
+    // this frame filled it, else kept from now on (an entry of its own, the scratch no more), unless
+    // the scratch is far bigger than the picture: then none, and the picture is made at its size.
+    SDL_Texture* FromScratch(const Key& key, std::uint64_t version, int access, int width, int height);
     Scratch* ScratchFor(const PictureKey& picture, const Key& key, SDL_Texture* source, int width, int height,
                         int access);
     // For a key not kept: the scratch this frame filled for it, or, seen for the first time, a free

@@ -38,12 +38,20 @@ SDL_Texture* TextCache::Get(const std::string& text, int pixelSize, bool bold) {
     m_index.emplace(std::move(key), m_entries.begin());
     m_bytes += bytes;
     // The least recently drawn go, never one drawn in this frame (the one just made among them).
-    while (m_entries.back().lastDrawn < m_frame && (m_entries.size() > m_capacity || m_bytes > m_budget)) {
-        m_bytes -= m_entries.back().bytes;
-        m_index.erase(m_entries.back().key);
-        m_entries.pop_back();
-    }
+    while (m_entries.back().lastDrawn < m_frame && (m_entries.size() > m_capacity || m_bytes > m_budget))
+        DropLeastRecent();
     return m_entries.front().texture.get();
+}
+
+void TextCache::NextFrame() {
+    ++m_frame;
+    while (!m_entries.empty() && m_entries.back().lastDrawn + kUnseenFrames < m_frame) DropLeastRecent();
+}
+
+void TextCache::DropLeastRecent() {
+    m_bytes -= m_entries.back().bytes;
+    m_index.erase(m_entries.back().key);
+    m_entries.pop_back();
 }
 
 }  // namespace meadow

@@ -39,11 +39,17 @@ struct PendingPng {
         if (!decoded) png_image_free(&image);
     }
 
-    bool Begin(SDL_Renderer* renderer, const std::filesystem::path& file) {
+    // The header: how big the picture is.
+    bool Open(const std::filesystem::path& file) {
         image.version = PNG_IMAGE_VERSION;
         if (file.extension() != ".png" || !png_image_begin_read_from_file(&image, file.c_str())) return false;
         opaque = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
         image.format = PNG_FORMAT_BGRA;  // SDL_PIXELFORMAT_ARGB8888 in memory, little end first
+        return true;
+    }
+    std::size_t Bytes() const { return static_cast<std::size_t>(image.width) * image.height * 4; }
+    // The texture the pixels go into.
+    bool Make(SDL_Renderer* renderer) {
         const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
         // The software renderer's picture is a surface, decoded into as it is (and read when it
         // is stretched): no second copy of a background.
@@ -146,8 +152,8 @@ void TextureCache::Keep(DrawSource source, const std::string& name, TexturePtr t
     CacheOf(source).insert_or_assign(name, Kept{std::move(texture), bytes, m_frame});
 }
 
-void TextureCache::KeepWithinBudget() {
-    if (m_bytes <= m_budget) return;
+void TextureCache::KeepWithinBudget(std::size_t more) {
+    if (m_bytes + more <= m_budget) return;
     struct Old {
         std::uint64_t lastDrawn;
         Pictures* cache;
@@ -159,7 +165,7 @@ void TextureCache::KeepWithinBudget() {
             if (it->second.texture && it->second.lastDrawn < m_frame) old.push_back({it->second.lastDrawn, cache, it});
     std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.lastDrawn < b.lastDrawn; });
     for (const Old& o : old) {
-        if (m_bytes <= m_budget) break;
+        if (m_bytes + more <= m_budget) break;
         m_bytes -= o.at->second.bytes;
         o.cache->erase(o.at);
     }
@@ -175,9 +181,13 @@ SDL_Texture* TextureCache::Picture(DrawSource source, const std::string& name) {
     TexturePtr texture;
     if (file) {
         PendingPng png;
-        if (png.Begin(m_renderer, *file)) {
-            png.Decode();
-            texture = png.Finish();
+        if (png.Open(*file)) {
+            // What is drawn no more goes before the new picture is made, not after.
+            KeepWithinBudget(png.Bytes());
+            if (png.Make(m_renderer)) {
+                png.Decode();
+                texture = png.Finish();
+            }
         }
     }
     Keep(source, name, std::move(texture), file.has_value());
@@ -213,11 +223,20 @@ void TextureCache::Preload(const std::vector<std::pair<DrawSource, const std::st
         const auto file = FileOf(source, *name);
         wanted.push_back({source, name, file.has_value()});
         auto png = std::make_unique<PendingPng>();
-        if (file && png->Begin(m_renderer, *file)) {
+        if (file && png->Open(*file)) {
             pending.push_back(std::move(png));
             pendingOf.push_back(wanted.size() - 1);
         }
     }
+    // What is drawn no more goes before the new pictures are made.
+    std::size_t bytes = 0;
+    for (const auto& png : pending) bytes += png->Bytes();
+    KeepWithinBudget(bytes);
+    for (std::size_t i = pending.size(); i-- > 0;)
+        if (!pending[i]->Make(m_renderer)) {
+            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+            pendingOf.erase(pendingOf.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     DecodeAll(pending);
     std::vector<TexturePtr> textures(wanted.size());
     for (std::size_t i = 0; i < pending.size(); ++i) textures[pendingOf[i]] = pending[i]->Finish();

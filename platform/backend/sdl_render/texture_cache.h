@@ -5,8 +5,9 @@
 //
 // Pictures are kept within a budget of bytes: a scene that shows ever new pictures (the read
 // screen's words) would otherwise hold every one it has shown. Beyond it the least recently drawn
-// go when another is loaded, never one drawn in this frame nor one still on the screen (a
-// software renderer draws again only what changed); one let go is decoded again when next drawn.
+// go when another is loaded, before it is made (the two at once would be the high-water mark),
+// never one drawn in this frame nor one still on the screen (a software renderer draws again only
+// what changed); one let go is decoded again when next drawn.
 
 #include <cstdint>
 #include <filesystem>
@@ -64,8 +65,8 @@ private:
     // Caches what was loaded; a picture whose file is there but does not load is logged once.
     void Keep(DrawSource source, const std::string& name, TexturePtr texture, bool found);
     // Lets go of the least recently drawn pictures, none drawn in this frame, until those kept
-    // are within the budget.
-    void KeepWithinBudget();
+    // and `more` bytes to be made are within the budget.
+    void KeepWithinBudget(std::size_t more = 0);
 
     struct Sized {
         TexturePtr texture;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/io/log.h"
-#include "platform/io/read_file.h"
 #include "platform/ui/utf8.h"
 
 namespace meadow {
@@ -14,13 +13,18 @@ namespace {
 
 const std::filesystem::path kSystemFontFolder = "/usr/share/fonts/truetype/andika";
 
-// The font file's bytes, which every size of it is opened from; empty (logged) when it cannot be read.
-std::string FontBytes(const std::filesystem::path& file) {
+// A font of these bytes at this size.
+FontPtr OpenFont(const MappedFile& bytes, int pixelSize) {
+    if (bytes.empty()) return nullptr;
+    return FontPtr(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize));
+}
+
+// The font file, which every size of it is opened from; empty (logged) when it cannot be read.
+// Mapped, not read: of its 700 kB the glyphs of other scripts are never touched.
+MappedFile FontBytes(const std::filesystem::path& file) {
     if (file.empty()) return {};
-    std::string bytes = ReadWholeFile(file).value_or("");
-    FontPtr check(bytes.empty() ? nullptr
-                                : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, 32));
-    if (!check) {
+    MappedFile bytes(file);
+    if (!OpenFont(bytes, 32)) {
         log::WarningOnce("font:" + file.string(), "cannot open the font " + file.string() + ": " + TTF_GetError());
         return {};
     }
@@ -70,8 +74,7 @@ TTF_Font* TtfFonts::At(int pixelSize, bool bold) {
         m_bold = FontBytes(m_boldFile);
         m_boldFile.clear();
     }
-    const std::string& bytes = bold && !m_bold.empty() ? m_bold : m_regular;
-    FontPtr font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize));
+    FontPtr font = OpenFont(bold && !m_bold.empty() ? m_bold : m_regular, pixelSize);
     if (!font) return nullptr;
     // The font's own hinting, though light hinting loads glyphs in half the time: light hinting
     // leaves advances fractional, so a text's width would no longer be the sum of its glyphs' and

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/backend/sdl_render/mapped_file.h"
 #include "platform/backend/sdl_render/sdl_ptr.h"
 #include "platform/core/math.h"
 
@@ -43,15 +44,17 @@ private:
     struct Layout;
     Layout Lay(TTF_Font* font, std::string_view text) const;
 
-    // Sizes kept open at once; each holds its glyphs.
-    static constexpr std::size_t kMostSizes = 8;
+    // Sizes kept open at once; each holds its glyphs and its own copy of the shaping tables, some
+    // 270 kB. Rendered labels are cached (text_cache.h), so a size is opened again only for a label
+    // not drawn lately.
+    static constexpr std::size_t kMostSizes = 4;
     struct Sized {
         FontPtr font;
         std::uint64_t lastUse = 0;
     };
 
-    std::string m_regular;  // the font files
-    std::string m_bold;     // empty: the regular face made bold
+    MappedFile m_regular;  // the font files
+    MappedFile m_bold;     // empty: the regular face made bold
     std::filesystem::path m_boldFile;  // until it is read
     std::map<std::pair<int, bool>, Sized> m_sizes;
     std::uint64_t m_uses = 0;

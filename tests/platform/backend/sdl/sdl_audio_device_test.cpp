@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,32 @@ TEST_F(SdlAudioDeviceTest, WithEveryChannelBusyTheOldestEndingSoundGivesWayToThe
     EXPECT_TRUE(device.IsPlaying(music)) << "the looping sound gave way";
     EXPECT_FALSE(device.IsPlaying(taps.front())) << "the first tap should have given way";
     EXPECT_TRUE(device.IsPlaying(taps[90]));
+}
+
+// Whether SDL_mixer is mapped into this process.
+bool MixerMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("libSDL2_mixer") != std::string::npos) return true;
+    return false;
+}
+
+// A machine whose sound device does not open (the disk driver with nowhere to write stands in for
+// one without a sound card) gets no sound and loads none of SDL_mixer's libraries.
+TEST_F(SdlAudioDeviceTest, WithoutADeviceThatOpensNoSoundAndNoMixerLoaded) {
+    // Run alone, as ctest runs each test; after another test of this program loaded it, only the
+    // sound is checked.
+    const bool mixerBefore = MixerMapped();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (m_assets.root() / "no-such-folder" / "sound.raw").c_str(), 1);
+    SdlAudioDevice device = Device(kSecondDecoded);
+    unsetenv("SDL_DISKAUDIOFILE");
+    EXPECT_FALSE(device.ok());
+    EXPECT_FALSE(device.LoadClip(Name(0)));
+    EXPECT_EQ(device.Play(1, 1, false), 0u);
+    if (!mixerBefore) {
+        EXPECT_FALSE(MixerMapped());
+    }
 }
 
 }  // namespace

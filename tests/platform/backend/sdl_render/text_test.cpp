@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "platform/backend/sdl_offscreen/software_canvas.h"
 #include "platform/backend/sdl_render/text_cache.h"
@@ -158,6 +160,70 @@ TEST_F(TextTest, KeepsLabelsWithinItsBytesAndNeverDropsTheOneJustMade) {
     ASSERT_NE(huge, nullptr);
     EXPECT_EQ(cache.size(), 1u);
     EXPECT_EQ(cache.Get("Go", 700, true), huge);
+}
+
+// A label zoomed in through its sizes (a "READY" before a match) is not kept at them once it has
+// gone for a second of frames; one that pulses back and forth within the second renders each size
+// once.
+TEST_F(TextTest, LetsGoOfALabelsSizesOnceItHasGone) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    TextCache cache(renderer.get(), fonts);
+    std::vector<SDL_Texture*> pulse;
+    for (int size = 60; size <= 66; ++size) {
+        cache.NextFrame();
+        cache.Get("READY", size, true);
+        pulse.push_back(cache.Get("Go", 20 + size % 3, false));
+    }
+    // The pulse at its sizes again, within the second: the same labels, none made again.
+    for (int size = 60; size <= 66; ++size) {
+        cache.NextFrame();
+        EXPECT_EQ(cache.Get("Go", 20 + size % 3, false), pulse[static_cast<std::size_t>(size - 60)]);
+    }
+    EXPECT_EQ(cache.size(), 10u);  // within the second, "READY" at its seven sizes too
+    const std::size_t withReady = cache.bytes();
+    // "READY" gone, the pulse on (shown, not drawn again): a second later the zoom's sizes go.
+    for (std::uint64_t frame = 0; frame < TextCache::kUnseenFrames; ++frame) {
+        cache.NextFrame();
+        for (int size : {20, 21, 22}) cache.Shown("Go", size, false);
+    }
+    EXPECT_EQ(cache.size(), 3u);
+    EXPECT_LT(cache.bytes(), withReady);
+    for (int size : {20, 21, 22})
+        EXPECT_EQ(cache.Get("Go", size, false), pulse[static_cast<std::size_t>(size - 20)]);
+}
+
+// The pixels of a rendered label, with its size.
+std::vector<std::uint32_t> TextTestPixels(const SurfacePtr& surface) {
+    std::vector<std::uint32_t> out{static_cast<std::uint32_t>(surface->w), static_cast<std::uint32_t>(surface->h)};
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        out.insert(out.end(), row, row + surface->w);
+    }
+    return out;
+}
+
+// Only a few sizes of the font are open at once: one closed and opened again measures and renders
+// as it did, regular and bold.
+TEST_F(TextTest, ASizeOpenedAgainRendersAsBefore) {
+    std::vector<std::vector<std::uint32_t>> first;
+    std::vector<Vec2> measured;
+    for (int round = 0; round < 2; ++round)
+        for (int size = 18; size < 30; ++size) {
+            const bool bold = size % 2 == 0;
+            const SurfacePtr label = fonts.Render("Mia and Leo", size, bold);
+            ASSERT_NE(label, nullptr) << size;
+            const Vec2 box = fonts.Measure("Mia and Leo", size, bold);
+            if (round == 0) {
+                first.push_back(TextTestPixels(label));
+                measured.push_back(box);
+                continue;
+            }
+            const auto i = static_cast<std::size_t>(size - 18);
+            EXPECT_TRUE(TextTestPixels(label) == first[i]) << "size " << size;
+            EXPECT_EQ(box.x, measured[i].x) << "size " << size;
+            EXPECT_EQ(box.x, static_cast<float>(label->w)) << "size " << size;
+        }
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl_render/scaled_pictures.h"
+#include "platform/backend/sdl_render/texture_cache.h"
+
+namespace meadow {
+namespace {
+
+// A software renderer's picture with detail and soft pixels, so a copy made another way shows.
+TexturePtr ScaledTestPicture(SDL_Renderer* renderer, int width, int height) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels[static_cast<std::size_t>(y * width + x)] =
+                static_cast<std::uint32_t>((128 + (x + y) % 128) << 24 | (x * 7 % 256) << 16 | (y * 11 % 256) << 8 | 90);
+    TexturePtr texture = PictureTexture(renderer, width, height, pixels.data(), width * 4);
+    PrepareTexture(texture.get());
+    return texture;
+}
+
+// The top left width x height of a texture of the software renderer (a surface).
+std::vector<std::uint32_t> ScaledTestPixels(SDL_Texture* texture, int width, int height) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return {};
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) + y * pitch);
+        out.insert(out.end(), row, row + width);
+    }
+    SDL_UnlockTexture(texture);
+    return out;
+}
+
+class ScaledPicturesTest : public ::testing::Test {
+protected:
+    // Stretched whole to width x height, as a quad copy asks; the pixels it gives.
+    std::vector<std::uint32_t> Stretch(ScaledPictures& scaled, const std::string& name, SDL_Texture* texture, int width,
+                                       int height) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        SDL_Rect from{};
+        SDL_Texture* made = scaled.StretchedWhole({DrawSource::Sprite, &name}, texture, {0, 0, w, h}, width, height,
+                                                  false, false, from);
+        EXPECT_NE(made, nullptr) << name;
+        EXPECT_EQ(from.x, 0);
+        return ScaledTestPixels(made, width, height);
+    }
+
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 320, 240, 32, SDL_PIXELFORMAT_ARGB8888)};
+    RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    TexturePtr big = ScaledTestPicture(renderer.get(), 120, 90);
+    TexturePtr small = ScaledTestPicture(renderer.get(), 12, 10);
+};
+
+// Pictures at sizes not seen before share scratch textures: a small one takes the smallest free
+// one that holds it, so a big one drawn in the same frame does not grow a second big scratch; and a
+// small one asked for again is kept at its own size, not in the big room it was first made in. What
+// is drawn is the same however it was kept.
+TEST_F(ScaledPicturesTest, ASmallPictureNeitherTakesNorKeepsABigOnesRoom) {
+    ScaledPictures scaled(renderer.get(), 64u << 20);
+    constexpr std::size_t kBig = 100 * 80 * 4, kSmall = 8 * 6 * 4;
+    // Frame 1: one of each, new: two scratches, a big and a small.
+    Stretch(scaled, "big", big.get(), 100, 80);
+    Stretch(scaled, "small", small.get(), 8, 6);
+    scaled.EndFrame();
+    EXPECT_EQ(scaled.scratches(), 2u);
+    EXPECT_EQ(scaled.scratchBytes(), kBig + kSmall);
+    // Frame 2: both at new sizes, the small one first.
+    const auto smallOnce = Stretch(scaled, "small", small.get(), 7, 6);
+    const auto bigOnce = Stretch(scaled, "big", big.get(), 101, 80);
+    scaled.EndFrame();
+    EXPECT_EQ(scaled.scratches(), 2u);
+    EXPECT_LT(scaled.scratchBytes(), 2 * kBig) << "a second big scratch grown";
+    EXPECT_EQ(scaled.bytes(), 0u);
+    // Frame 3: a small picture alone at a new size takes what is free, the big scratch...
+    Stretch(scaled, "small", small.get(), 9, 7);
+    scaled.EndFrame();
+    // ...and asked for again it is kept at its size.
+    const auto smallKept = Stretch(scaled, "small", small.get(), 9, 7);
+    scaled.EndFrame();
+    EXPECT_EQ(scaled.bytes(), 9u * 7 * 4);
+    // The same pixels as a fresh cache makes.
+    ScaledPictures fresh(renderer.get(), 64u << 20);
+    EXPECT_EQ(Stretch(fresh, "small", small.get(), 9, 7), smallKept);
+    EXPECT_EQ(Stretch(fresh, "small", small.get(), 7, 6), smallOnce);
+    EXPECT_EQ(Stretch(fresh, "big", big.get(), 101, 80), bigOnce);
+}
+
+// Over the budget, a picture drawn no more goes before the next one is made, not after it (both
+// at once are the high-water mark), never one this frame drew; let go, it comes back the same when
+// it is drawn again.
+TEST_F(ScaledPicturesTest, WhatIsDrawnNoMoreGoesBeforeTheNextIsMade) {
+    constexpr std::size_t kFirst = 60 * 40 * 4, kSecond = 50 * 50 * 4;
+    ScaledPictures scaled(renderer.get(), kFirst + kSecond - 4);
+    const auto first = Stretch(scaled, "big", big.get(), 60, 40);
+    scaled.EndFrame();
+    EXPECT_EQ(Stretch(scaled, "big", big.get(), 60, 40), first);  // asked for again: kept
+    scaled.EndFrame();
+    ASSERT_EQ(scaled.bytes(), kFirst);
+    // In one frame the first drawn, then another made: the first stays.
+    EXPECT_EQ(Stretch(scaled, "big", big.get(), 60, 40), first);
+    Stretch(scaled, "small", small.get(), 49, 49);
+    EXPECT_EQ(scaled.bytes(), kFirst);
+    // Another comes later; the first is no longer drawn.
+    scaled.EndFrame();
+    Stretch(scaled, "small", small.get(), 50, 50);
+    EXPECT_EQ(scaled.bytes(), 0u) << "the first still held while the second was made";
+    scaled.EndFrame();
+    Stretch(scaled, "small", small.get(), 50, 50);
+    scaled.EndFrame();
+    EXPECT_LT(scaled.bytes(), kFirst + kSecond);  // the second kept, in the scratch it was made in
+    // The first again, made anew: the same pixels.
+    EXPECT_EQ(Stretch(scaled, "big", big.get(), 60, 40), first);
+    scaled.EndFrame();
+    EXPECT_EQ(Stretch(scaled, "big", big.get(), 60, 40), first);
+}
+
+}  // namespace
+}  // namespace meadow
