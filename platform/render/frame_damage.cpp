@@ -4,14 +4,16 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 
 namespace meadow {
 namespace {
 
-// How far past its vertices a command may colour pixels: rounding to whole pixels, and the
-// bounding box SDL gives a turned picture.
-constexpr float kMargin = 2;
+// How far past its vertices a command may colour pixels: rounding to whole pixels, the bounding
+// box SDL gives a turned picture, and a small turned picture drawn snapped to a whole pixel and a
+// step of turn (its corners up to four pixels off).
+constexpr float kMargin = 5;
 // How far ahead in a run of changed commands one that changed in place is looked for.
 constexpr std::size_t kLookAhead = 64;
 
@@ -321,7 +323,44 @@ FrameChanges FrameDamage::Areas() const {
         for (const auto& [column, width] : runs) next.push_back({column, width, row, 1});
         open = std::move(next);
     }
-    if (closed.size() > kMostAreas) {
+    // Too many to draw one by one (bursts spreading over the screen): the two that waste least
+    // drawn as the box around both, until few enough are left. A box that meets another takes it
+    // in, so none overlap: a part drawn twice would show its blended pictures twice.
+    auto area = [](const Open& r) { return r.width * r.height; };
+    auto around = [](const Open& a, const Open& b) {
+        const int column = std::min(a.column, b.column), row = std::min(a.row, b.row);
+        return Open{column, std::max(a.column + a.width, b.column + b.width) - column, row,
+                    std::max(a.row + a.height, b.row + b.height) - row};
+    };
+    auto meet = [](const Open& a, const Open& b) {
+        return a.column < b.column + b.width && b.column < a.column + a.width && a.row < b.row + b.height &&
+               b.row < a.row + a.height;
+    };
+    while (closed.size() > kMostAreas) {
+        std::size_t first = 0, second = 1;
+        int leastWaste = std::numeric_limits<int>::max();
+        for (std::size_t i = 0; i < closed.size(); ++i)
+            for (std::size_t j = i + 1; j < closed.size(); ++j) {
+                const int waste = area(around(closed[i], closed[j])) - area(closed[i]) - area(closed[j]);
+                if (waste < leastWaste) leastWaste = waste, first = i, second = j;
+            }
+        Open merged = around(closed[first], closed[second]);
+        closed.erase(closed.begin() + static_cast<std::ptrdiff_t>(second));
+        closed.erase(closed.begin() + static_cast<std::ptrdiff_t>(first));
+        for (auto met = closed.begin(); met != closed.end();) {
+            if (!meet(merged, *met)) {
+                ++met;
+                continue;
+            }
+            merged = around(merged, *met);
+            closed.erase(met);
+            met = closed.begin();
+        }
+        closed.push_back(merged);
+    }
+    int drawn = 0;
+    for (const Open& c : closed) drawn += area(c);
+    if (static_cast<float>(drawn) > kMostOfTheScreen * static_cast<float>(tiles)) {
         out.everything = true;
         return out;
     }
