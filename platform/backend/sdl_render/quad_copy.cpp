@@ -50,6 +50,7 @@ struct Copy {
     SDL_Rect visible;
     int screenPixels;  // of the renderer's output
     const SDL_Rect* area;  // only quads that may colour it are drawn, when given
+    TintScratch* tint;
 };
 
 // How far past its corners a quad may colour pixels: rounding, and a small turned quad snapped
@@ -161,8 +162,20 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
         const Vec2 uvs[4] = {v[0].uv, v[1].uv, v[2].uv, v[3].uv};
         SDL_Rect at{}, from{};
         if (SDL_Texture* turned = to.scaled->Turned(*to.picture, texture, corners, uvs, at, from)) {
-            SDL_SetTextureColorMod(turned, ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b));
-            SDL_SetTextureAlphaMod(turned, ColourByte(v[0].color.a));
+            const SDL_Color colour{ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b),
+                                   ColourByte(v[0].color.a)};
+            const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+            // Tinted only where it shows in the part being drawn.
+            SDL_Rect shown = at;
+            if (to.area && !SDL_IntersectRect(&at, to.area, &shown)) return;
+            const SDL_Rect part{from.x + shown.x - at.x, from.y + shown.y - at.y, shown.w, shown.h};
+            if (SDL_Texture* tinted = plain || !to.tint ? nullptr : to.tint->Tinted(turned, part, colour)) {
+                const SDL_Rect tintedPart{0, 0, shown.w, shown.h};
+                SDL_RenderCopy(to.renderer, tinted, &tintedPart, &shown);
+                return;
+            }
+            SDL_SetTextureColorMod(turned, colour.r, colour.g, colour.b);
+            SDL_SetTextureAlphaMod(turned, colour.a);
             SDL_RenderCopy(to.renderer, turned, &from, &at);
             SDL_SetTextureColorMod(turned, 255, 255, 255);
             SDL_SetTextureAlphaMod(turned, 255);
@@ -178,14 +191,14 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
 
 bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
                       ScaledPictures* scaled, const PictureKey& picture, const SDL_Rect& visible,
-                      const SDL_Rect* area) {
+                      const SDL_Rect* area, TintScratch* tint) {
     if (!texture || !IsQuadPattern(command)) return false;
     int texWidth = 0, texHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &texWidth, &texHeight) != 0) return false;
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     const Copy copy{renderer, texture,  texWidth, texHeight, picture.name ? scaled : nullptr, &picture, visible,
-                    outputWidth * outputHeight, area};
+                    outputWidth * outputHeight, area, tint};
     for (size_t f = 0; f < command.vertices.size(); f += 4) CopyQuad(copy, &command.vertices[f], offset);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
