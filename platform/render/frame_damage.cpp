@@ -10,10 +10,12 @@
 namespace meadow {
 namespace {
 
-// How far past its vertices a command may colour pixels: rounding to whole pixels, the bounding
-// box SDL gives a turned picture, and a small turned picture drawn snapped to a whole pixel and a
-// step of turn (its corners up to four pixels off).
-constexpr float kMargin = 5;
+// How far past its vertices a command may colour pixels: rounding to whole pixels, and the
+// bounding box SDL gives a turned picture.
+constexpr float kMargin = 2;
+// A turned picture further: a small one is drawn snapped to a whole pixel and a step of turn (its
+// corners up to four pixels off).
+constexpr float kTurnedMargin = 5;
 // How far ahead in a run of changed commands one that changed in place is looked for.
 constexpr std::size_t kLookAhead = 64;
 
@@ -64,7 +66,22 @@ Rect ClipOf(const DrawList& list, const DrawCommand& command) {
     return clip;
 }
 
-Rect Around(const DrawVertex* const* v, int count, Vec2 offset) {
+// A picture on quads of which one at least is turned (the collector's order: bottom left, top
+// left, top right, bottom right).
+bool TurnedPicture(const DrawCommand& command) {
+    if (command.source == DrawSource::Color || command.vertices.size() % 4 != 0) return false;
+    constexpr float kUpright = 0.01f;
+    for (std::size_t q = 0; q < command.vertices.size(); q += 4) {
+        const DrawVertex* v = &command.vertices[q];
+        if (std::abs(v[0].position.x - v[1].position.x) > kUpright || std::abs(v[1].position.y - v[2].position.y) > kUpright)
+            return true;
+    }
+    return false;
+}
+
+float MarginOf(const DrawCommand& command) { return TurnedPicture(command) ? kTurnedMargin : kMargin; }
+
+Rect Around(const DrawVertex* const* v, int count, Vec2 offset, float margin) {
     float x0 = v[0]->position.x, x1 = x0, y0 = v[0]->position.y, y1 = y0;
     for (int i = 1; i < count; ++i) {
         x0 = std::min(x0, v[i]->position.x);
@@ -72,7 +89,7 @@ Rect Around(const DrawVertex* const* v, int count, Vec2 offset) {
         y0 = std::min(y0, v[i]->position.y);
         y1 = std::max(y1, v[i]->position.y);
     }
-    return {x0 + offset.x - kMargin, y0 + offset.y - kMargin, x1 - x0 + 2 * kMargin, y1 - y0 + 2 * kMargin};
+    return {x0 + offset.x - margin, y0 + offset.y - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
 }
 
 Rect BoundsOf(const DrawList& list, const DrawCommand& command) {
@@ -84,8 +101,9 @@ Rect BoundsOf(const DrawList& list, const DrawCommand& command) {
         y0 = std::min(y0, v.position.y);
         y1 = std::max(y1, v.position.y);
     }
-    const Rect around{x0 + list.offset.x - kMargin, y0 + list.offset.y - kMargin, x1 - x0 + 2 * kMargin,
-                      y1 - y0 + 2 * kMargin};
+    const float margin = MarginOf(command);
+    const Rect around{x0 + list.offset.x - margin, y0 + list.offset.y - margin, x1 - x0 + 2 * margin,
+                      y1 - y0 + 2 * margin};
     return Intersect(around, ClipOf(list, command));
 }
 
@@ -205,6 +223,7 @@ void FrameDamage::MarkTriangles(const DrawList& list, const DrawCommand& command
                                 int fromVertex) {
     const auto& idx = command.indices;
     const int vertexCount = static_cast<int>(command.vertices.size());
+    const float margin = MarginOf(command);
     for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
         const int a = idx[t], b = idx[t + 1], c = idx[t + 2];
         if (t / 3 < fromTriangle && a < fromVertex && b < fromVertex && c < fromVertex) continue;
@@ -212,7 +231,7 @@ void FrameDamage::MarkTriangles(const DrawList& list, const DrawCommand& command
         const DrawVertex* corners[3] = {&command.vertices[static_cast<std::size_t>(a)],
                                         &command.vertices[static_cast<std::size_t>(b)],
                                         &command.vertices[static_cast<std::size_t>(c)]};
-        MarkRect(Intersect(Around(corners, 3, list.offset), clip));
+        MarkRect(Intersect(Around(corners, 3, list.offset, margin), clip));
     }
 }
 
