@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 
 namespace meadow {
@@ -12,6 +13,9 @@ namespace {
 // How far past its vertices a command may colour pixels: rounding to whole pixels, and the
 // bounding box SDL gives a turned picture.
 constexpr float kMargin = 2;
+// A turned picture further: a small one is drawn snapped to a whole pixel and a step of turn (its
+// corners up to four pixels off).
+constexpr float kTurnedMargin = 5;
 // How far ahead in a run of changed commands one that changed in place is looked for.
 constexpr std::size_t kLookAhead = 64;
 
@@ -62,7 +66,22 @@ Rect ClipOf(const DrawList& list, const DrawCommand& command) {
     return clip;
 }
 
-Rect Around(const DrawVertex* const* v, int count, Vec2 offset) {
+// A picture on quads of which one at least is turned (the collector's order: bottom left, top
+// left, top right, bottom right).
+bool TurnedPicture(const DrawCommand& command) {
+    if (command.source == DrawSource::Color || command.vertices.size() % 4 != 0) return false;
+    constexpr float kUpright = 0.01f;
+    for (std::size_t q = 0; q < command.vertices.size(); q += 4) {
+        const DrawVertex* v = &command.vertices[q];
+        if (std::abs(v[0].position.x - v[1].position.x) > kUpright || std::abs(v[1].position.y - v[2].position.y) > kUpright)
+            return true;
+    }
+    return false;
+}
+
+float MarginOf(const DrawCommand& command) { return TurnedPicture(command) ? kTurnedMargin : kMargin; }
+
+Rect Around(const DrawVertex* const* v, int count, Vec2 offset, float margin) {
     float x0 = v[0]->position.x, x1 = x0, y0 = v[0]->position.y, y1 = y0;
     for (int i = 1; i < count; ++i) {
         x0 = std::min(x0, v[i]->position.x);
@@ -70,7 +89,7 @@ Rect Around(const DrawVertex* const* v, int count, Vec2 offset) {
         y0 = std::min(y0, v[i]->position.y);
         y1 = std::max(y1, v[i]->position.y);
     }
-    return {x0 + offset.x - kMargin, y0 + offset.y - kMargin, x1 - x0 + 2 * kMargin, y1 - y0 + 2 * kMargin};
+    return {x0 + offset.x - margin, y0 + offset.y - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
 }
 
 Rect BoundsOf(const DrawList& list, const DrawCommand& command) {
@@ -82,8 +101,9 @@ Rect BoundsOf(const DrawList& list, const DrawCommand& command) {
         y0 = std::min(y0, v.position.y);
         y1 = std::max(y1, v.position.y);
     }
-    const Rect around{x0 + list.offset.x - kMargin, y0 + list.offset.y - kMargin, x1 - x0 + 2 * kMargin,
-                      y1 - y0 + 2 * kMargin};
+    const float margin = MarginOf(command);
+    const Rect around{x0 + list.offset.x - margin, y0 + list.offset.y - margin, x1 - x0 + 2 * margin,
+                      y1 - y0 + 2 * margin};
     return Intersect(around, ClipOf(list, command));
 }
 
@@ -203,6 +223,7 @@ void FrameDamage::MarkTriangles(const DrawList& list, const DrawCommand& command
                                 int fromVertex) {
     const auto& idx = command.indices;
     const int vertexCount = static_cast<int>(command.vertices.size());
+    const float margin = MarginOf(command);
     for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
         const int a = idx[t], b = idx[t + 1], c = idx[t + 2];
         if (t / 3 < fromTriangle && a < fromVertex && b < fromVertex && c < fromVertex) continue;
@@ -210,7 +231,7 @@ void FrameDamage::MarkTriangles(const DrawList& list, const DrawCommand& command
         const DrawVertex* corners[3] = {&command.vertices[static_cast<std::size_t>(a)],
                                         &command.vertices[static_cast<std::size_t>(b)],
                                         &command.vertices[static_cast<std::size_t>(c)]};
-        MarkRect(Intersect(Around(corners, 3, list.offset), clip));
+        MarkRect(Intersect(Around(corners, 3, list.offset, margin), clip));
     }
 }
 
@@ -321,7 +342,44 @@ FrameChanges FrameDamage::Areas() const {
         for (const auto& [column, width] : runs) next.push_back({column, width, row, 1});
         open = std::move(next);
     }
-    if (closed.size() > kMostAreas) {
+    // Too many to draw one by one (bursts spreading over the screen): the two that waste least
+    // drawn as the box around both, until few enough are left. A box that meets another takes it
+    // in, so none overlap: a part drawn twice would show its blended pictures twice.
+    auto area = [](const Open& r) { return r.width * r.height; };
+    auto around = [](const Open& a, const Open& b) {
+        const int column = std::min(a.column, b.column), row = std::min(a.row, b.row);
+        return Open{column, std::max(a.column + a.width, b.column + b.width) - column, row,
+                    std::max(a.row + a.height, b.row + b.height) - row};
+    };
+    auto meet = [](const Open& a, const Open& b) {
+        return a.column < b.column + b.width && b.column < a.column + a.width && a.row < b.row + b.height &&
+               b.row < a.row + a.height;
+    };
+    while (closed.size() > kMostAreas) {
+        std::size_t first = 0, second = 1;
+        int leastWaste = std::numeric_limits<int>::max();
+        for (std::size_t i = 0; i < closed.size(); ++i)
+            for (std::size_t j = i + 1; j < closed.size(); ++j) {
+                const int waste = area(around(closed[i], closed[j])) - area(closed[i]) - area(closed[j]);
+                if (waste < leastWaste) leastWaste = waste, first = i, second = j;
+            }
+        Open merged = around(closed[first], closed[second]);
+        closed.erase(closed.begin() + static_cast<std::ptrdiff_t>(second));
+        closed.erase(closed.begin() + static_cast<std::ptrdiff_t>(first));
+        for (auto met = closed.begin(); met != closed.end();) {
+            if (!meet(merged, *met)) {
+                ++met;
+                continue;
+            }
+            merged = around(merged, *met);
+            closed.erase(met);
+            met = closed.begin();
+        }
+        closed.push_back(merged);
+    }
+    int drawn = 0;
+    for (const Open& c : closed) drawn += area(c);
+    if (static_cast<float>(drawn) > kMostOfTheScreen * static_cast<float>(tiles)) {
         out.everything = true;
         return out;
     }

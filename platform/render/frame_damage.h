@@ -10,7 +10,7 @@
 // every triangle of it; a command that changed in place (a line growing, a sprite moving or
 // fading) with just its triangles that changed, before and after. A render target's picture is
 // part of each command that draws it. Changes are gathered on a grid of square tiles and handed
-// out as a few rectangles of whole tiles.
+// out as a few rectangles of whole tiles that do not overlap.
 
 #include <cstdint>
 #include <map>
@@ -33,6 +33,7 @@ public:
     static constexpr int kTile = 32;  // pixels
     // More of the screen than this changed: drawing all of it costs no more.
     static constexpr float kMostOfTheScreen = 0.6f;
+    // At most this many rectangles are handed out: more are merged into boxes around them.
     static constexpr std::size_t kMostAreas = 24;
 
     // Compares this frame's lists (as BuildFrame orders them) with the last frame's and keeps

@@ -44,6 +44,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, AssetLookup assets, TtfFont
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer, &width, &height);
         m_scaled.emplace(renderer, std::max<std::size_t>(4u << 20, static_cast<std::size_t>(width) * height * 4));
+        m_tint.emplace(renderer);
     }
 }
 
@@ -51,6 +52,7 @@ void FrameRenderer::ReleasePictures() {
     m_textures.ReleasePictures();
     m_text.Clear();
     if (m_scaled) m_scaled->Clear();
+    if (m_tint) m_tint->Clear();
     m_damage.Forget();
     m_layers.Forget();
 }
@@ -226,7 +228,8 @@ bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect
     SDL_RenderSetClipRect(m_renderer, &clip);
     const PictureKey picture{command.source, &command.name, command.textStyle,
                              command.source == DrawSource::RenderTarget ? m_textures.TargetVersion(command.name) : 0};
-    if (DrawAsQuadCopies(m_renderer, texture, command, offset, m_scaled ? &*m_scaled : nullptr, picture, visible))
+    if (DrawAsQuadCopies(m_renderer, texture, command, offset, m_scaled ? &*m_scaled : nullptr, picture, visible, &clip,
+                         m_tint ? &*m_tint : nullptr))
         return true;
     // Opaque colour is written, not blended: the same pixels, and SDL's software renderer blends a
     // triangle through a temporary picture of its size, made and freed for every triangle.

@@ -18,6 +18,7 @@
 #include "platform/backend/sdl_render/kept_layers.h"
 #include "platform/backend/sdl_render/scaled_pictures.h"
 #include "platform/backend/sdl_render/text_cache.h"
+#include "platform/backend/sdl_render/tint.h"
 #include "platform/backend/sdl_render/texture_cache.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/frame_damage.h"
@@ -85,6 +86,7 @@ private:
     TextureCache m_textures;
     TextCache m_text;
     std::optional<ScaledPictures> m_scaled;  // the software renderer's
+    std::optional<TintScratch> m_tint;       // so is this
     FrameDamage m_damage;
     KeptLayers m_layers;
     SDL_Rect m_changesArea{};

@@ -49,7 +49,25 @@ struct Copy {
     const PictureKey* picture;
     SDL_Rect visible;
     int screenPixels;  // of the renderer's output
+    const SDL_Rect* area;  // only quads that may colour it are drawn, when given
+    TintScratch* tint;
 };
+
+// How far past its corners a quad may colour pixels: rounding, and a small turned quad snapped
+// (SnapSmallTurn moves a corner up to four pixels).
+constexpr float kMostPastCorners = 5;
+
+bool MayColour(const DrawVertex* v, Vec2 offset, const SDL_Rect& area) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int k = 1; k < 4; ++k) {
+        x0 = std::min(x0, v[k].position.x), x1 = std::max(x1, v[k].position.x);
+        y0 = std::min(y0, v[k].position.y), y1 = std::max(y1, v[k].position.y);
+    }
+    return x0 + offset.x - kMostPastCorners < static_cast<float>(area.x + area.w) &&
+           x1 + offset.x + kMostPastCorners > static_cast<float>(area.x) &&
+           y0 + offset.y - kMostPastCorners < static_cast<float>(area.y + area.h) &&
+           y1 + offset.y + kMostPastCorners > static_cast<float>(area.y);
+}
 
 // An upright quad, mirrored or not, at whole pixels (the edges rounded, so a picture that moves
 // keeps its size), copied at its own size; false when the quad is turned.
@@ -108,6 +126,9 @@ bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
 }
 
 void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
+    // A burst's quads are one command, drawn again in each changed part it meets: turned only for
+    // the parts they fall in.
+    if (to.area && !MayColour(v, offset, *to.area)) return;
     if (to.scaled && CopyUpright(to, v, offset)) return;
     SDL_Texture* texture = to.texture;
     const int texWidth = to.texWidth, texHeight = to.texHeight;
@@ -141,8 +162,20 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
         const Vec2 uvs[4] = {v[0].uv, v[1].uv, v[2].uv, v[3].uv};
         SDL_Rect at{}, from{};
         if (SDL_Texture* turned = to.scaled->Turned(*to.picture, texture, corners, uvs, at, from)) {
-            SDL_SetTextureColorMod(turned, ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b));
-            SDL_SetTextureAlphaMod(turned, ColourByte(v[0].color.a));
+            const SDL_Color colour{ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b),
+                                   ColourByte(v[0].color.a)};
+            const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+            // Tinted only where it shows in the part being drawn.
+            SDL_Rect shown = at;
+            if (to.area && !SDL_IntersectRect(&at, to.area, &shown)) return;
+            const SDL_Rect part{from.x + shown.x - at.x, from.y + shown.y - at.y, shown.w, shown.h};
+            if (SDL_Texture* tinted = plain || !to.tint ? nullptr : to.tint->Tinted(turned, part, colour)) {
+                const SDL_Rect tintedPart{0, 0, shown.w, shown.h};
+                SDL_RenderCopy(to.renderer, tinted, &tintedPart, &shown);
+                return;
+            }
+            SDL_SetTextureColorMod(turned, colour.r, colour.g, colour.b);
+            SDL_SetTextureAlphaMod(turned, colour.a);
             SDL_RenderCopy(to.renderer, turned, &from, &at);
             SDL_SetTextureColorMod(turned, 255, 255, 255);
             SDL_SetTextureAlphaMod(turned, 255);
@@ -157,14 +190,15 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
 }  // namespace
 
 bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
-                      ScaledPictures* scaled, const PictureKey& picture, const SDL_Rect& visible) {
+                      ScaledPictures* scaled, const PictureKey& picture, const SDL_Rect& visible,
+                      const SDL_Rect* area, TintScratch* tint) {
     if (!texture || !IsQuadPattern(command)) return false;
     int texWidth = 0, texHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &texWidth, &texHeight) != 0) return false;
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     const Copy copy{renderer, texture,  texWidth, texHeight, picture.name ? scaled : nullptr, &picture, visible,
-                    outputWidth * outputHeight};
+                    outputWidth * outputHeight, area, tint};
     for (size_t f = 0; f < command.vertices.size(); f += 4) CopyQuad(copy, &command.vertices[f], offset);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "platform/backend/sdl_render/scaled_pictures.h"
+#include "platform/backend/sdl_render/tint.h"
 #include "platform/render/draw_list.h"
 
 namespace meadow {
@@ -19,9 +20,12 @@ namespace meadow {
 // upright quad lands on whole pixels and is copied at its own size, from `scaled` when the
 // picture is drawn at another (stretched whole, or only within `visible`, its camera's rectangle
 // and its clip in pixels of the viewport, when it is bigger than the screen), and a turned one
-// from `scaled` too. Without `scaled`, the renderer places, scales and turns it.
+// from `scaled` too, tinted in `tint` when it has a colour (a fading spark). Without `scaled`,
+// the renderer places, scales and turns it. With `area` (pixels of the viewport: the part of the
+// screen being drawn again), quads that cannot colour a pixel of it are left out.
 bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
-                      ScaledPictures* scaled = nullptr, const PictureKey& picture = {}, const SDL_Rect& visible = {});
+                      ScaledPictures* scaled = nullptr, const PictureKey& picture = {}, const SDL_Rect& visible = {},
+                      const SDL_Rect* area = nullptr, TintScratch* tint = nullptr);
 
 // The whole pixels an upright quad (four vertices in the collector's order) covers, its edges
 // rounded as it is copied or filled; false when it is turned.

@@ -15,6 +15,9 @@ constexpr int kMostScreens = 4;
 // Turned corners and their uvs are told apart to a 64th of a pixel (a 4096th of the picture).
 constexpr float kCornerSteps = 64;
 constexpr float kUvSteps = 4096;
+// A turned quad at just half its picture's size (or a quarter...) takes the half, as it mostly did
+// when its sides were worked out to the last bit.
+constexpr float kJustHalf = 1.001f;
 // Scratch textures grow in steps of this many pixels, and go when nothing was drawn from them for
 // this many frames.
 constexpr int kScratchStep = 32;
@@ -317,15 +320,21 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
     at.h = static_cast<int>(std::ceil(y1)) - at.y;
     from = {0, 0, at.w, at.h};
     if (at.w <= 0 || at.h <= 0) return nullptr;
-    Vec2 local[4];
+    // The picture is turned from the corners and uvs as the key holds them, so that every quad of
+    // one key (two sparks alike, wherever they are) gets the very same pixels.
+    Vec2 local[4], keyedUvs[4];
     Key key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
             {at.w, at.h}};
+    auto step = [&key](float value, float steps) {
+        const long stepped = std::lround(value * steps);
+        key.shape.push_back(static_cast<int>(stepped));
+        return static_cast<float>(stepped) / steps;
+    };
     for (int i = 0; i < 4; ++i) {
-        local[i] = {snapped[i].x - static_cast<float>(at.x), snapped[i].y - static_cast<float>(at.y)};
-        key.shape.push_back(static_cast<int>(std::lround(local[i].x * kCornerSteps)));
-        key.shape.push_back(static_cast<int>(std::lround(local[i].y * kCornerSteps)));
-        key.shape.push_back(static_cast<int>(std::lround(uvs[i].x * kUvSteps)));
-        key.shape.push_back(static_cast<int>(std::lround(uvs[i].y * kUvSteps)));
+        local[i].x = step(snapped[i].x - static_cast<float>(at.x), kCornerSteps);
+        local[i].y = step(snapped[i].y - static_cast<float>(at.y), kCornerSteps);
+        keyedUvs[i].x = step(uvs[i].x, kUvSteps);
+        keyedUvs[i].y = step(uvs[i].y, kUvSteps);
     }
     int access = SDL_TEXTUREACCESS_STATIC;
     SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
@@ -353,12 +362,16 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
             Drop(key);
         return nullptr;
     }
-    // Halved while the picture is more than twice the size it is drawn at.
-    const float across = std::max(1.0f, (local[2] - local[1]).Length()), down = std::max(1.0f, (local[0] - local[1]).Length());
-    const float shrinkX = std::abs(uvs[2].x - uvs[1].x) * static_cast<float>(source.view.width) / across;
-    const float shrinkY = std::abs(uvs[0].y - uvs[1].y) * static_cast<float>(source.view.height) / down;
+    // Halved while the picture is more than twice the size it is drawn at, and at just half of it.
+    // The sides to a 16th of a pixel: a snapped quad's whole pixels, whatever the key rounded, so
+    // that alike quads are halved alike.
+    auto side = [](Vec2 a, Vec2 b) { return std::max(1.0f, std::round((b - a).Length() * 16) / 16); };
+    const float across = side(local[1], local[2]), down = side(local[1], local[0]);
+    const float shrinkX = std::abs(keyedUvs[2].x - keyedUvs[1].x) * static_cast<float>(source.view.width) / across;
+    const float shrinkY = std::abs(keyedUvs[0].y - keyedUvs[1].y) * static_cast<float>(source.view.height) / down;
     const Key whole{key.source, key.name, key.pixelSize, key.bold, {}};
-    Turn(Halved(whole, source.view, shrinkX, shrinkY), local, uvs, out.Pixels(), at.w, at.h, out.view.pitch);
+    Turn(Halved(whole, source.view, shrinkX * kJustHalf, shrinkY * kJustHalf), local, keyedUvs, out.Pixels(), at.w,
+         at.h, out.view.pitch);
     // A turned picture has transparent corners, whatever the picture.
     SDL_SetTextureUserData(into, nullptr);
     return into;

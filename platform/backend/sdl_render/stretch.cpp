@@ -35,14 +35,6 @@ std::vector<Tap> Taps(int sourceSize, int size, int from, int count) {
     return taps;
 }
 
-// `a` and `b` mixed, `weight` 256ths of `b`: red, green and blue, rounded.
-inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
-    const std::uint32_t keep = 256 - weight;
-    const std::uint32_t rb = ((a & 0xff00ffu) * keep + (b & 0xff00ffu) * weight + 0x800080u) >> 8;
-    const std::uint32_t g = ((a & 0xff00u) * keep + (b & 0xff00u) * weight + 0x8000u) >> 8;
-    return (rb & 0xff00ffu) | (g & 0xff00u);
-}
-
 // Whether every pixel of the row from `first` to `last` (inclusive) is opaque.
 bool OpaqueRow(const std::uint32_t* row, std::size_t first, std::size_t last) {
     std::uint32_t all = 0xff000000u;
@@ -115,7 +107,7 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
         std::uint32_t* into = opaqueAcross[slot].data();
         for (std::size_t x = 0; x < outColumns; ++x) {
             const Tap& column = columns[x];
-            into[x] = Mix(from[column.first], from[column.second], column.weight);
+            into[x] = MixRgb(from[column.first], from[column.second], column.weight);
         }
         opaqueHeld[slot] = sourceRow;
         return into;
@@ -128,7 +120,7 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
         if (OpaqueRow(topSource, firstColumn, lastColumn) && OpaqueRow(bottomSource, firstColumn, lastColumn)) {
             const std::uint32_t* top = opaqueRowFor(row.first, row.second);
             const std::uint32_t* bottom = opaqueRowFor(row.second, row.first);
-            for (std::size_t x = 0; x < outColumns; ++x) line[x] = 0xff000000u | Mix(top[x], bottom[x], row.weight);
+            for (std::size_t x = 0; x < outColumns; ++x) line[x] = 0xff000000u | MixRgb(top[x], bottom[x], row.weight);
             continue;
         }
         // Else pixel by pixel: nothing where all four are clear, the colours as they are where all
@@ -143,7 +135,7 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
             }
             const std::uint32_t wx = column.weight, wy = row.weight;
             if ((q[0] & q[1] & q[2] & q[3]) >> 24 == 0xff) {
-                line[x] = 0xff000000u | Mix(Mix(q[0], q[1], wx), Mix(q[2], q[3], wx), wy);
+                line[x] = 0xff000000u | MixRgb(MixRgb(q[0], q[1], wx), MixRgb(q[2], q[3], wx), wy);
                 continue;
             }
             const std::uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};

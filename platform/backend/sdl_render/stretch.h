@@ -25,6 +25,15 @@ struct Window {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// `a` and `b` mixed, `weight` 256ths of `b`: red, green and blue, rounded, red and blue side by
+// side in one word; no alpha.
+inline std::uint32_t MixRgb(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+    const std::uint32_t keep = 256 - weight;
+    const std::uint32_t rb = ((a & 0xff00ffu) * keep + (b & 0xff00ffu) * weight + 0x800080u) >> 8;
+    const std::uint32_t g = ((a & 0xff00u) * keep + (b & 0xff00u) * weight + 0x8000u) >> 8;
+    return (rb & 0xff00ffu) | (g & 0xff00u);
+}
+
 // Half the size (rounded up), each pixel the average of up to four, alpha-weighted.
 OwnedPixels Halve(const PixelsView& source);
 

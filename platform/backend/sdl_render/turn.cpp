@@ -19,13 +19,11 @@ std::uint32_t Sample(const PixelsView& source, std::int32_t u, std::int32_t v, f
     if (((q[0] | q[1] | q[2] | q[3]) >> 24) == 0) return 0;
     const float fx = static_cast<float>(u & 0xffff) / 65536, fy = static_cast<float>(v & 0xffff) / 65536;
     if (((q[0] & q[1] & q[2] & q[3]) >> 24) == 0xff) {
-        // Opaque all round, as most of a picture is: the colours as they are, in 256ths.
+        // Opaque all round, as most of a picture is: the colours as they are, in 256ths, red and
+        // blue side by side in one word.
         const auto wx = static_cast<std::uint32_t>(u & 0xffff) >> 8, wy = static_cast<std::uint32_t>(v & 0xffff) >> 8;
-        const std::uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
-        std::uint32_t r = 32768, g = 32768, b = 32768;
-        for (int k = 0; k < 4; ++k)
-            r += w[k] * ((q[k] >> 16) & 0xff), g += w[k] * ((q[k] >> 8) & 0xff), b += w[k] * (q[k] & 0xff);
-        return Round(255 * coverage) << 24 | (r >> 16) << 16 | (g >> 16) << 8 | (b >> 16);
+        const std::uint32_t alpha = coverage >= 1 ? 0xffu : Round(255 * coverage);
+        return alpha << 24 | MixRgb(MixRgb(q[0], q[1], wx), MixRgb(q[2], q[3], wx), wy);
     }
     const float weight[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
     float r = 0, g = 0, b = 0;

@@ -120,5 +120,41 @@ TEST(FrameDamage, MostOfTheScreenChangedIsEverything) {
     EXPECT_TRUE(damage.Compare(DamageFrame({DamageQuad(0, 0, 600, 400, {0, 1, 0, 1})}), kDamageScreen).everything);
 }
 
+TEST(FrameDamage, ChangesScatteredOverTheScreenAreAFewBoxesThatCoverThemAndDoNotOverlap) {
+    // Sparks spread over the screen, each moving a little: far more separate changes than
+    // rectangles are handed out, far less than most of the screen.
+    constexpr Vec2 screen{1280, 720};
+    auto sparks = [](float step) {
+        std::vector<DrawCommand> commands;
+        for (int k = 0; k < 60; ++k) {
+            const float x = 40 + static_cast<float>((k * 197) % 1200), y = 30 + static_cast<float>((k * 131) % 660);
+            commands.push_back(DamageQuad(x + step, y, 6, 6, Color::White(), "spark" + std::to_string(k)));
+        }
+        return commands;
+    };
+    auto frame = [&](std::vector<DrawCommand> commands) {
+        std::vector<DrawList> lists = DamageFrame(std::move(commands));
+        lists[0].targetSize = screen;
+        return lists;
+    };
+    FrameDamage damage;
+    damage.Compare(frame(sparks(0)), screen);
+    const FrameChanges c = damage.Compare(frame(sparks(3)), screen);
+    ASSERT_FALSE(c.everything);
+    EXPECT_LE(c.areas.size(), FrameDamage::kMostAreas);
+    for (int k = 0; k < 60; ++k) {
+        const float x = 40 + static_cast<float>((k * 197) % 1200), y = 30 + static_cast<float>((k * 131) % 660);
+        EXPECT_TRUE(Covers(c, {x + 1, y + 3})) << "where spark " << k << " was";
+        EXPECT_TRUE(Covers(c, {x + 8, y + 3})) << "where spark " << k << " is";
+    }
+    for (std::size_t i = 0; i < c.areas.size(); ++i)
+        for (std::size_t j = i + 1; j < c.areas.size(); ++j) {
+            const Rect& a = c.areas[i];
+            const Rect& b = c.areas[j];
+            const bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+            EXPECT_FALSE(overlap) << "areas " << i << " and " << j;
+        }
+}
+
 }  // namespace
 }  // namespace meadow

@@ -250,5 +250,48 @@ TEST_F(FrameRendererTest, APictureAtANewSizeLooksAsItDoesOnceKept) {
     EXPECT_TRUE(first == pixels());
 }
 
+// A `side` square of `sprite` turned by `degrees` round `centre`, tinted `colour`.
+DrawCommand TintTestTurnedSquare(const std::string& sprite, Vec2 centre, float side, float degrees, Color colour) {
+    DrawCommand cmd = Quad(DrawSource::Sprite, sprite, centre.x - side / 2, centre.y - side / 2, side, side, colour);
+    const float c = std::cos(degrees * 3.14159265f / 180), s = std::sin(degrees * 3.14159265f / 180);
+    for (DrawVertex& v : cmd.vertices) {
+        const float x = v.position.x - centre.x, y = v.position.y - centre.y;
+        v.position = {centre.x + x * c - y * s, centre.y + x * s + y * c};
+    }
+    return cmd;
+}
+
+// Turned sparks are tinted into one scratch picture, one after the other: each shows its own
+// tint and fade, where it is drawn whole and where it is drawn again in parts.
+TEST_F(FrameRendererTest, TurnedSparksOfOneShapeEachShowTheirOwnTint) {
+    DrawList list = Screen(64, 48, {0, 0, 0, 1});
+    DrawCommand sparks;
+    const Color tints[] = {{1, 0, 0, 1}, {0, 1, 0, 0.5f}, {1, 1, 1, 1}, {0.5f, 0.5f, 1, 0.75f}};
+    const Vec2 centres[] = {{12, 12}, {44, 12}, {12, 36}, {44, 36}};
+    for (int k = 0; k < 4; ++k) {
+        const DrawCommand spark = TintTestTurnedSquare("white", centres[k], 14, 30, tints[k]);
+        sparks.source = spark.source;
+        sparks.name = spark.name;
+        const int first = static_cast<int>(sparks.vertices.size());
+        sparks.vertices.insert(sparks.vertices.end(), spark.vertices.begin(), spark.vertices.end());
+        for (int i : spark.indices) sparks.indices.push_back(first + i);
+    }
+    list.commands.push_back(sparks);
+    const Rgba want[] = {{255, 0, 0, 255}, {0, 128, 0, 255}, {255, 255, 255, 255}, {96, 96, 191, 255}};
+    Canvas().Draw({list});
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(PixelIs(Canvas(), static_cast<int>(centres[k].x), static_cast<int>(centres[k].y), want[k]))
+            << "spark " << k;
+    // Drawn by its changes: a change by the first spark redraws the part round it only.
+    canvas.reset();
+    Canvas().DrawChanges({list});
+    DrawList changed = list;
+    changed.commands.push_back(Quad(DrawSource::Color, "", 2, 2, 3, 3, {0, 0, 1, 1}));
+    Canvas().DrawChanges({changed});
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(PixelIs(Canvas(), static_cast<int>(centres[k].x), static_cast<int>(centres[k].y), want[k]))
+            << "spark " << k << ", drawn by its changes";
+}
+
 }  // namespace
 }  // namespace meadow

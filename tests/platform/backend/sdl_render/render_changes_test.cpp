@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/backend/sdl_offscreen/software_canvas.h"
+#include "platform/render/frame_damage.h"
 #include "platform/io/resources.h"
 #include "tests/platform/backend/support/test_assets.h"
 
@@ -196,6 +198,78 @@ TEST_F(RenderChangesTest, AnUnchangedFrameDrawsNothingAndAChangeDrawsOnlyAroundI
     EXPECT_LE(r.w * r.h, 64 * 64);  // a tile or four, not the screen
     whole->Draw(moved);
     EXPECT_EQ(Differences(), 0);
+}
+
+TEST_F(RenderChangesTest, SparksAllOverTheScreenAndATurningBurstAreDrawnInPartsAsDrawingEverythingDrawsThem) {
+    // Far more separate changes than rectangles are drawn: sparks fading as they drift all over
+    // the screen, and stars flying out from two points, turning and shrinking, all one command.
+    constexpr int kWidth = 1280, kHeight = 720;
+    SoftwareCanvas wholeBig(kWidth, kHeight, AssetsOf(*resources), fonts);
+    SoftwareCanvas changesBig(kWidth, kHeight, AssetsOf(*resources), fonts);
+    auto frame = [&](int f) {
+        const float t = static_cast<float>(f) / 60;
+        DrawList screen;
+        screen.targetSize = {kWidth, kHeight};
+        screen.clear = true;
+        screen.clearColor = {0.1f, 0.1f, 0.2f, 1};
+        auto& c = screen.commands;
+        c.push_back(Quad(DrawSource::Sprite, "sky", 0, 0, kWidth, kHeight));
+        for (int k = 0; k < 40; ++k)
+            c.push_back(Quad(DrawSource::Sprite, "ball", 20 + static_cast<float>((k * 197) % 1200) + 2 * static_cast<float>(f),
+                             20 + static_cast<float>((k * 131) % 660), 12, 12, {1, 1, 1, 1 - t}));
+        DrawCommand burst;
+        burst.source = DrawSource::Sprite;
+        burst.name = "ball";
+        for (int k = 0; k < 24; ++k) {
+            const Vec2 from = k % 2 ? Vec2{400, 300} : Vec2{880, 420};
+            const float angle = static_cast<float>(k) * 0.77f, speed = 300 + 11 * static_cast<float>(k % 13);
+            const Vec2 at{from.x + std::cos(angle) * speed * t, from.y + std::sin(angle) * speed * t + 150 * t * t};
+            const float side = (14 + static_cast<float>(k % 4) * 4) * (1 - 0.8f * t);
+            const Color colour{1, k % 3 ? 0.85f : 1, k % 3 == 2 ? 0.8f : 1, 1 - t};
+            const DrawCommand star = ChangesTurnedQuad(DrawSource::Sprite, "ball", at, {side, side},
+                                                       static_cast<float>(k * 40) + 180 * t, colour);
+            const int first = static_cast<int>(burst.vertices.size());
+            burst.vertices.insert(burst.vertices.end(), star.vertices.begin(), star.vertices.end());
+            for (int i : star.indices) burst.indices.push_back(first + i);
+        }
+        c.push_back(burst);
+        return std::vector<DrawList>{screen};
+    };
+    changesBig.DrawChanges(frame(0));
+    for (int f = 3; f <= 24; f += 3) {
+        wholeBig.Draw(frame(f));
+        const DrawnArea& drawn = changesBig.DrawChanges(frame(f));
+        EXPECT_FALSE(drawn.whole) << "frame " << f;
+        EXPECT_LE(drawn.rects.size(), FrameDamage::kMostAreas) << "frame " << f;
+        int differ = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) differ += wholeBig.Pixel(x, y) == changesBig.Pixel(x, y) ? 0 : 1;
+        ASSERT_EQ(differ, 0) << "frame " << f;
+    }
+}
+
+TEST_F(RenderChangesTest, ATurnedPictureReusedForALikeQuadElsewhereGivesItsVeryPixels) {
+    // Two sparks of one size and turn, one near the corner and one far from it: the second is
+    // drawn from the first one's turned picture, and must look as it would turned on its own.
+    for (float degrees : {7.0f, 23.0f, 41.0f, 58.0f, 77.0f, 112.0f, 151.0f, 203.0f}) {
+        for (float side : {13.0f, 20.0f, 31.0f}) {
+            SoftwareCanvas alone(1024, 512, AssetsOf(*resources), fonts), second(1024, 512, AssetsOf(*resources), fonts);
+            auto frame = [&](bool far) {
+                DrawList screen;
+                screen.targetSize = {1024, 512};
+                screen.clear = true;
+                screen.clearColor = {0.1f, 0.1f, 0.2f, 1};
+                if (far) screen.commands.push_back(ChangesTurnedQuad(DrawSource::Sprite, "ball", {875.4f, 410.2f}, {side, side}, degrees, Color::White()));
+                screen.commands.push_back(ChangesTurnedQuad(DrawSource::Sprite, "ball", {84.3f, 89.4f}, {side, side}, degrees, Color::White()));
+                return std::vector<DrawList>{screen};
+            };
+            alone.Draw(frame(false));
+            second.Draw(frame(true));
+            for (int y = 40; y < 140; ++y)
+                for (int x = 34; x < 134; ++x)
+                    ASSERT_EQ(alone.Pixel(x, y), second.Pixel(x, y)) << degrees << " degrees, " << side << " across, at " << x << "," << y;
+        }
+    }
 }
 
 }  // namespace
