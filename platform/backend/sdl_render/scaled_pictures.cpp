@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl_render/free_memory.h"
 #include "platform/backend/sdl_render/stretch.h"
 #include "platform/backend/sdl_render/texture_cache.h"
 #include "platform/backend/sdl_render/turn.h"
@@ -246,7 +247,14 @@ bool ScaledPictures::FirstSightInBands(const PictureKey& picture, SDL_Texture* t
     if (inScratch) return false;
     // Asked for in the frame before: StretchedWhole makes it and keeps it.
     const auto [seen, fresh] = m_seen.try_emplace(key, m_frame);
-    return fresh || seen->second == m_frame;
+    if (!fresh) return seen->second == m_frame;
+    // The room its whole copy would have taken is made all the same: a big picture coming in is a
+    // screen changing, and what the frames before drew and this one does not goes before its next
+    // pictures are made.
+    const std::size_t before = m_bytes;
+    MakeRoom(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (m_bytes < before) GiveBackFreedMemory();
+    return true;
 }
 
 SDL_Texture* ScaledPictures::StretchedBand(const PictureKey& picture, SDL_Texture* texture, const SDL_Rect& piece,

@@ -57,7 +57,8 @@ public:
     // nowhere, not asked for in an earlier frame) and is big (an overlay's card opening): then it
     // is stretched a band of rows at a time (StretchedBand), its whole never held, and asked for
     // again in the next frame it is made whole and kept. Only a picture of the software
-    // renderer's own.
+    // renderer's own. The room its whole would take is made all the same (what the frames before
+    // drew and this one does not goes), and the heap given back.
     bool FirstSightInBands(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width, int height,
                            bool mirrorX, bool mirrorY);
     // The window `part` (pixels of the drawn size, at most kBandRows high) of the picture stretched

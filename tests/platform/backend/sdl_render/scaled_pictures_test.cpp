@@ -170,5 +170,24 @@ TEST_F(ScaledPicturesTest, ABigPictureSeenOnceIsStretchedInBandsAndNotHeld) {
     EXPECT_FALSE(scaled.FirstSightInBands(key, big.get(), piece, 200, 150, false, false)) << "small enough to hold";
 }
 
+// A big picture's first sight makes the room its whole copy would take: copies the frames before
+// drew and this one does not go, as they would for the copy itself; those this frame drew stay.
+TEST_F(ScaledPicturesTest, ABigPicturesFirstSightMakesRoomForItsWhole) {
+    constexpr int kW = 400, kH = 330;
+    const std::string bigName = "big", oldName = "old", nowName = "now";
+    constexpr std::size_t kOld = 60 * 40 * 4, kNow = 30 * 20 * 4;
+    ScaledPictures scaled(renderer.get(), static_cast<std::size_t>(kW * kH * 4) + kNow);
+    SDL_Rect from{};
+    for (int frame = 0; frame < 2; ++frame) {  // asked for in two frames: kept
+        scaled.StretchedWhole({DrawSource::Sprite, &oldName}, small.get(), {0, 0, 12, 10}, 60, 40, false, false, from);
+        scaled.StretchedWhole({DrawSource::Sprite, &nowName}, small.get(), {0, 0, 12, 10}, 30, 20, false, false, from);
+        scaled.EndFrame();
+    }
+    ASSERT_EQ(scaled.bytes(), kOld + kNow);
+    scaled.StretchedWhole({DrawSource::Sprite, &nowName}, small.get(), {0, 0, 12, 10}, 30, 20, false, false, from);
+    ASSERT_TRUE(scaled.FirstSightInBands({DrawSource::Sprite, &bigName}, big.get(), {0, 0, 120, 90}, kW, kH, false, false));
+    EXPECT_EQ(scaled.bytes(), kNow) << "the copy not drawn in this frame stays, or the one drawn went";
+}
+
 }  // namespace
 }  // namespace meadow
