@@ -107,7 +107,7 @@ bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
         SDL_Texture* fitted = nullptr;
         const SDL_Rect part{shown.x - at.x, shown.y - at.y, shown.w, shown.h};
         const bool fitsScreen = static_cast<long long>(at.w) * at.h <= static_cast<long long>(to.screenPixels);
-        if (fitsScreen && to.scaled->FirstSightInBands(*to.picture, to.texture, piece, at.w, at.h, mirrorX, mirrorY) &&
+        if (fitsScreen && to.scaled->FirstSightInBands(*to.picture, to.texture, piece, at.w, at.h, mirrorX, mirrorY, part) &&
             CopyInBands(to, v, piece, at, part, mirrorX, mirrorY))
             return true;
         if (fitsScreen) {

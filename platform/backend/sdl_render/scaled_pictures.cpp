@@ -25,6 +25,8 @@ constexpr std::uint64_t kScratchFrames = 120;
 constexpr long long kMostScratchWaste = 2;
 // A picture stretched whole to fewer bytes than this goes into a scratch the first time, not in bands.
 constexpr std::size_t kFewestBandedBytes = 512u << 10;
+// Asked for again, a part of at most this fraction of it is stretched again alone, not made whole.
+constexpr long long kMostBandedPart = 4;
 
 // The texture's pixels, when it is one of the software renderer's pictures (a surface in memory).
 struct Locked {
@@ -232,7 +234,7 @@ ScaledPictures::Key ScaledPictures::WholeKey(const PictureKey& picture, const SD
 }
 
 bool ScaledPictures::FirstSightInBands(const PictureKey& picture, SDL_Texture* texture, const SDL_Rect& piece,
-                                       int width, int height, bool mirrorX, bool mirrorY) {
+                                       int width, int height, bool mirrorX, bool mirrorY, const SDL_Rect& part) {
     if (!picture.name || width <= 0 || height <= 2 * kBandRows ||
         static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 < kFewestBandedBytes)
         return false;
@@ -245,9 +247,15 @@ bool ScaledPictures::FirstSightInBands(const PictureKey& picture, SDL_Texture* t
         return scratch.texture && !(scratch.key < key) && !(key < scratch.key);
     });
     if (inScratch) return false;
-    // Asked for in the frame before: StretchedWhole makes it and keeps it.
+    // Asked for in an earlier frame, a big part of it: StretchedWhole makes it and keeps it. A small
+    // part (a button pressed on an overlay's card) is stretched again alone.
     const auto [seen, fresh] = m_seen.try_emplace(key, m_frame);
-    if (!fresh) return seen->second == m_frame;
+    if (!fresh) {
+        const bool small = static_cast<long long>(part.w) * part.h * kMostBandedPart <= static_cast<long long>(width) * height;
+        if (seen->second == m_frame) return true;
+        if (small) seen->second = m_frame;
+        return small;
+    }
     // The room its whole copy would have taken is made all the same: a big picture coming in is a
     // screen changing, and what the frames before drew and this one does not goes before its next
     // pictures are made.

@@ -54,13 +54,13 @@ public:
     SDL_Texture* StretchedWhole(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width,
                                 int height, bool mirrorX, bool mirrorY, SDL_Rect& from);
     // Whether the picture stretched whole as for StretchedWhole would go into a scratch (kept
-    // nowhere, not asked for in an earlier frame) and is big (an overlay's card opening): then it
-    // is stretched a band of rows at a time (StretchedBand), its whole never held, and asked for
-    // again in the next frame it is made whole and kept. Only a picture of the software
-    // renderer's own. The room its whole would take is made all the same (what the frames before
+    // nowhere, not asked for in an earlier frame) and is big (an overlay's card opening): then its
+    // `part` that shows is stretched a band of rows at a time (StretchedBand), its whole never
+    // held. Asked for again in the next frame, a small part (a quarter at most) is stretched alone
+    // again, a bigger one made whole and kept. Only a picture of the software renderer's own. The room its whole would take is made all the same (what the frames before
     // drew and this one does not goes), and the heap given back.
     bool FirstSightInBands(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width, int height,
-                           bool mirrorX, bool mirrorY);
+                           bool mirrorX, bool mirrorY, const SDL_Rect& part);
     // The window `part` (pixels of the drawn size, at most kBandRows high) of the picture stretched
     // whole, at the top left of the texture returned: one band texture, filled again for each
     // part, the copies drawn from it before waiting for none. Nullptr when it cannot be made.

@@ -140,8 +140,8 @@ TEST_F(ScaledPicturesTest, ABigPictureSeenOnceIsStretchedInBandsAndNotHeld) {
         ASSERT_EQ(all.size(), static_cast<std::size_t>(kW * kH));
 
         ScaledPictures scaled(renderer.get(), 64u << 20);
-        ASSERT_TRUE(scaled.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY));
-        EXPECT_TRUE(scaled.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY)) << "again in its frame";
+        ASSERT_TRUE(scaled.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY, {0, 0, kW, kH}));
+        EXPECT_TRUE(scaled.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY, {0, 0, kW, kH})) << "again in its frame";
         for (int y = 0; y < kH; y += ScaledPictures::kBandRows) {
             const SDL_Rect band{30, y, 250, std::min(ScaledPictures::kBandRows, kH - y)};
             const auto got = ScaledTestPixels(
@@ -160,14 +160,17 @@ TEST_F(ScaledPicturesTest, ABigPictureSeenOnceIsStretchedInBandsAndNotHeld) {
         EXPECT_EQ(scaled.bandBytes(), 0u) << "the band outlives the frame that drew from it";
         // The next frame asks for it whole (after a frame between, it would be a first sight again).
         ScaledPictures next(renderer.get(), 64u << 20);
-        ASSERT_TRUE(next.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY));
+        ASSERT_TRUE(next.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY, {0, 0, kW, kH}));
         next.EndFrame();
-        EXPECT_FALSE(next.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY));
+        // A small part of it in a later frame (a button pressed on it) is stretched alone again.
+        EXPECT_TRUE(next.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY, {40, 30, 150, 100}));
+        next.EndFrame();
+        EXPECT_FALSE(next.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY, {0, 0, kW, kH}));
         EXPECT_EQ(ScaledTestPixels(next.StretchedWhole(key, big.get(), piece, kW, kH, false, mirrorY, from), kW, kH), all);
         EXPECT_EQ(next.bytes(), static_cast<std::size_t>(kW * kH * 4)) << "not kept whole";
     }
     ScaledPictures scaled(renderer.get(), 64u << 20);
-    EXPECT_FALSE(scaled.FirstSightInBands(key, big.get(), piece, 200, 150, false, false)) << "small enough to hold";
+    EXPECT_FALSE(scaled.FirstSightInBands(key, big.get(), piece, 200, 150, false, false, {0, 0, 200, 150})) << "small enough to hold";
 }
 
 // A big picture's first sight makes the room its whole copy would take: copies the frames before
@@ -185,7 +188,7 @@ TEST_F(ScaledPicturesTest, ABigPicturesFirstSightMakesRoomForItsWhole) {
     }
     ASSERT_EQ(scaled.bytes(), kOld + kNow);
     scaled.StretchedWhole({DrawSource::Sprite, &nowName}, small.get(), {0, 0, 12, 10}, 30, 20, false, false, from);
-    ASSERT_TRUE(scaled.FirstSightInBands({DrawSource::Sprite, &bigName}, big.get(), {0, 0, 120, 90}, kW, kH, false, false));
+    ASSERT_TRUE(scaled.FirstSightInBands({DrawSource::Sprite, &bigName}, big.get(), {0, 0, 120, 90}, kW, kH, false, false, {0, 0, kW, kH}));
     EXPECT_EQ(scaled.bytes(), kNow) << "the copy not drawn in this frame stays, or the one drawn went";
 }
 
