@@ -19,6 +19,7 @@
 #include "platform/backend/sdl_offscreen/file_clip_lengths.h"
 #include "platform/backend/sdl_offscreen/png_image.h"
 #include "platform/backend/sdl_render/frame_renderer.h"
+#include "platform/backend/sdl_render/free_memory.h"
 #include "platform/backend/sdl_render/ui_metrics.h"
 #include "platform/io/log.h"
 #include "platform/render/draw_collector.h"
@@ -129,13 +130,6 @@ namespace {
 void KeepPicturesOutOfTheHeap() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
-#endif
-}
-
-// What the scene that went left in the heap goes back to the system.
-void GiveBackFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
 #endif
 }
 

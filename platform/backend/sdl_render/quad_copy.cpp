@@ -69,6 +69,36 @@ bool MayColour(const DrawVertex* v, Vec2 offset, const SDL_Rect& area) {
            y1 + offset.y + kMostPastCorners > static_cast<float>(area.y);
 }
 
+// `from` of `drawn` (the picture, or a stretched copy of it) onto `destination`, in the quad's colour.
+void CopyTinted(const Copy& to, const DrawVertex* v, SDL_Texture* drawn, const SDL_Rect& from, const SDL_Rect& destination) {
+    const Uint8 alpha = ColourByte(v[0].color.a);
+    SDL_SetTextureColorMod(drawn, ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b));
+    SDL_SetTextureAlphaMod(drawn, alpha);
+    // Nothing shows through an opaque picture: a plain copy, no blending.
+    const bool cover = alpha == 255 && IsOpaque(to.texture);
+    if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(to.renderer, drawn, &from, &destination);
+    if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
+    if (drawn != to.texture) {
+        SDL_SetTextureColorMod(drawn, 255, 255, 255);
+        SDL_SetTextureAlphaMod(drawn, 255);
+    }
+}
+
+// The part of a big picture that shows (`part`, pixels of the drawn size at `at`), seen for the first
+// time, stretched and copied a band of rows at a time: its whole stretched copy is never held.
+bool CopyInBands(const Copy& to, const DrawVertex* v, const SDL_Rect& piece, const SDL_Rect& at, const SDL_Rect& part,
+                 bool mirrorX, bool mirrorY) {
+    for (int y = part.y; y < part.y + part.h; y += ScaledPictures::kBandRows) {
+        const SDL_Rect band{part.x, y, part.w, std::min(ScaledPictures::kBandRows, part.y + part.h - y)};
+        SDL_Texture* drawn = to.scaled->StretchedBand(*to.picture, to.texture, piece, at.w, at.h, mirrorX, mirrorY, band);
+        // Nothing drawn yet: the caller draws it otherwise; else what is drawn stays drawn once.
+        if (!drawn) return y != part.y;
+        CopyTinted(to, v, drawn, {0, 0, band.w, band.h}, {at.x + band.x, at.y + band.y, band.w, band.h});
+    }
+    return true;
+}
+
 // An upright quad, mirrored or not, at whole pixels (the edges rounded, so a picture that moves
 // keeps its size), copied at its own size; false when the quad is turned.
 bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
@@ -94,7 +124,11 @@ bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
     if (at.w != piece.w || at.h != piece.h || mirrorX || mirrorY) {
         SDL_Texture* fitted = nullptr;
         const SDL_Rect part{shown.x - at.x, shown.y - at.y, shown.w, shown.h};
-        if (static_cast<long long>(at.w) * at.h <= static_cast<long long>(to.screenPixels)) {
+        const bool fitsScreen = static_cast<long long>(at.w) * at.h <= static_cast<long long>(to.screenPixels);
+        if (fitsScreen && to.scaled->FirstSightInBands(*to.picture, to.texture, piece, at.w, at.h, mirrorX, mirrorY, part) &&
+            CopyInBands(to, v, piece, at, part, mirrorX, mirrorY))
+            return true;
+        if (fitsScreen) {
             // Stretched whole at the size it is drawn, and the part that shows copied from that:
             // the same pixels however it is clipped (scrolled, or drawn again in parts).
             SDL_Rect whole{};
@@ -110,18 +144,7 @@ bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
         from = &fittedPart;
         destination = shown;
     }
-    const Uint8 alpha = ColourByte(v[0].color.a);
-    SDL_SetTextureColorMod(drawn, ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b));
-    SDL_SetTextureAlphaMod(drawn, alpha);
-    // Nothing shows through an opaque picture: a plain copy, no blending.
-    const bool cover = alpha == 255 && IsOpaque(to.texture);
-    if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(to.renderer, drawn, from, &destination);
-    if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
-    if (drawn != to.texture) {
-        SDL_SetTextureColorMod(drawn, 255, 255, 255);
-        SDL_SetTextureAlphaMod(drawn, 255);
-    }
+    CopyTinted(to, v, drawn, *from, destination);
     return true;
 }
 

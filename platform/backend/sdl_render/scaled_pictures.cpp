@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl_render/free_memory.h"
 #include "platform/backend/sdl_render/stretch.h"
 #include "platform/backend/sdl_render/texture_cache.h"
 #include "platform/backend/sdl_render/turn.h"
@@ -25,6 +26,10 @@ constexpr std::uint64_t kScratchFrames = 120;
 // A scratch more than this many times the pixels of the picture it holds is not kept as that
 // picture's own: a small picture would hold a big one's room for as long as it is drawn.
 constexpr long long kMostScratchWaste = 2;
+// A picture stretched whole to fewer bytes than this goes into a scratch the first time, not in bands.
+constexpr std::size_t kFewestBandedBytes = 512u << 10;
+// Asked for again, a part of at most this fraction of it is stretched again alone, not made whole.
+constexpr long long kMostBandedPart = 4;
 
 // The texture's pixels, when it is one of the software renderer's pictures (a surface in memory).
 struct Locked {
@@ -225,11 +230,79 @@ std::optional<SDL_Texture*> ScaledPictures::InScratch(const PictureKey& picture,
     return scratch->texture.get();
 }
 
+ScaledPictures::Key ScaledPictures::WholeKey(const PictureKey& picture, const SDL_Rect& piece, int width, int height,
+                                             bool mirrorX, bool mirrorY) {
+    return Key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
+               {piece.x, piece.y, piece.w, piece.h, width, height, mirrorX, mirrorY, -1}};
+}
+
+bool ScaledPictures::FirstSightInBands(const PictureKey& picture, SDL_Texture* texture, const SDL_Rect& piece,
+                                       int width, int height, bool mirrorX, bool mirrorY, const SDL_Rect& part) {
+    if (!picture.name || width <= 0 || height <= 2 * kBandRows ||
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 < kFewestBandedBytes)
+        return false;
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    if (access != SDL_TEXTUREACCESS_STREAMING) return false;
+    const Key key = WholeKey(picture, piece, width, height, mirrorX, mirrorY);
+    if (m_entries.count(key)) return false;
+    const bool inScratch = std::any_of(m_scratches.begin(), m_scratches.end(), [&](const Scratch& scratch) {
+        return scratch.texture && !(scratch.key < key) && !(key < scratch.key);
+    });
+    if (inScratch) return false;
+    // Asked for in an earlier frame, a big part of it: StretchedWhole makes it and keeps it. A small
+    // part (a button pressed on an overlay's card) is stretched again alone.
+    const auto [seen, fresh] = m_seen.try_emplace(key, m_frame);
+    if (!fresh) {
+        const bool small = static_cast<long long>(part.w) * part.h * kMostBandedPart <= static_cast<long long>(width) * height;
+        if (seen->second == m_frame) return true;
+        if (small) seen->second = m_frame;
+        return small;
+    }
+    // The room its whole copy would have taken is made all the same: a big picture coming in is a
+    // screen changing, and what the frames before drew and this one does not goes before its next
+    // pictures are made.
+    const std::size_t before = m_bytes;
+    MakeRoom(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (m_bytes < before) GiveBackFreedMemory();
+    return true;
+}
+
+SDL_Texture* ScaledPictures::StretchedBand(const PictureKey& picture, SDL_Texture* texture, const SDL_Rect& piece,
+                                           int width, int height, bool mirrorX, bool mirrorY, const SDL_Rect& part) {
+    if (!picture.name || part.w <= 0 || part.h <= 0 || part.h > kBandRows) return nullptr;
+    if (!m_band.texture || m_band.width < part.w) {
+        m_band.texture.reset();
+        const int w = (part.w + kScratchStep - 1) / kScratchStep * kScratchStep;
+        m_band.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w,
+                                               kBandRows));
+        m_band.width = m_band.texture ? w : 0;
+        m_band.height = m_band.texture ? kBandRows : 0;
+        if (!m_band.texture) return nullptr;
+    }
+    // Locking the band to fill it has SDL draw the copies waiting on it first.
+    if (!FillByStretch(m_band.texture.get(), WholeKey(picture, piece, width, height, mirrorX, mirrorY), texture, piece,
+                       width, height, part, mirrorX, mirrorY))
+        return nullptr;
+    m_band.lastDrawn = m_frame;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureBlendMode(m_band.texture.get(), blend);
+    if (IsOpaque(texture))
+        MarkOpaque(m_band.texture.get());
+    else
+        SDL_SetTextureUserData(m_band.texture.get(), nullptr);
+    return m_band.texture.get();
+}
+
+std::size_t ScaledPictures::bandBytes() const {
+    return static_cast<std::size_t>(m_band.width) * static_cast<std::size_t>(m_band.height) * 4;
+}
+
 SDL_Texture* ScaledPictures::StretchedWhole(const PictureKey& picture, SDL_Texture* texture, const SDL_Rect& piece,
                                             int width, int height, bool mirrorX, bool mirrorY, SDL_Rect& from) {
     if (!picture.name || width <= 0 || height <= 0) return nullptr;
-    Key key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
-            {piece.x, piece.y, piece.w, piece.h, width, height, mirrorX, mirrorY, -1}};
+    Key key = WholeKey(picture, piece, width, height, mirrorX, mirrorY);
     from = {0, 0, width, height};
     // A picture of the software renderer's own we stretch (SDL's smooth stretch is the slower, and
     // darkens soft edges); one it drew (a render target, a label), SDL.
@@ -387,6 +460,8 @@ void ScaledPictures::EndFrame() {
                                      }),
                       m_scratches.end());
     const std::size_t budget = m_budget - std::min(m_budget, scratchBytes());
+    // The band is for a picture's first sight only: it goes with the frame that drew from it.
+    if (m_band.lastDrawn < m_frame) m_band = Scratch{};
     ++m_frame;
     // What was asked for once and not again by the next frame changes size as it goes.
     for (auto it = m_seen.begin(); it != m_seen.end();) it = it->second + 1 < m_frame ? m_seen.erase(it) : std::next(it);
@@ -439,6 +514,7 @@ void ScaledPictures::Clear() {
     m_halves.clear();
     m_seen.clear();
     m_scratches.clear();
+    m_band = Scratch{};
     m_bytes = 0;
 }
 

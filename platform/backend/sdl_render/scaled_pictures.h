@@ -53,6 +53,20 @@ public:
     // kept. Nullptr when it cannot be made.
     SDL_Texture* StretchedWhole(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width,
                                 int height, bool mirrorX, bool mirrorY, SDL_Rect& from);
+    // Whether the picture stretched whole as for StretchedWhole would go into a scratch (kept
+    // nowhere, not asked for in an earlier frame) and is big (an overlay's card opening): then its
+    // `part` that shows is stretched a band of rows at a time (StretchedBand), its whole never
+    // held. Asked for again in the next frame, a small part (a quarter at most) is stretched alone
+    // again, a bigger one made whole and kept. Only a picture of the software renderer's own. The room its whole would take is made all the same (what the frames before
+    // drew and this one does not goes), and the heap given back.
+    bool FirstSightInBands(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width, int height,
+                           bool mirrorX, bool mirrorY, const SDL_Rect& part);
+    // The window `part` (pixels of the drawn size, at most kBandRows high) of the picture stretched
+    // whole, at the top left of the texture returned: one band texture, filled again for each
+    // part, the copies drawn from it before waiting for none. Nullptr when it cannot be made.
+    SDL_Texture* StretchedBand(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width,
+                               int height, bool mirrorX, bool mirrorY, const SDL_Rect& part);
+    static constexpr int kBandRows = 64;
     // `texture` on the quad of these `corners` (the collector's order, pixels of the viewport)
     // with these `uvs`, as the picture of its bounding box, which `at` is set to, and `from` to
     // where it is in the texture returned (a scratch texture, as for StretchedWhole, for a shape
@@ -64,6 +78,8 @@ public:
     void EndFrame();
     // Lets go of everything.
     void Clear();
+    // The band texture's bytes (none once a frame has not drawn from it).
+    std::size_t bandBytes() const;
     std::size_t bytes() const { return m_bytes; }
     // Scratch textures held (each at least as big as what it last held), and their bytes.
     std::size_t scratches() const { return m_scratches.size(); }
@@ -88,6 +104,8 @@ private:
         std::size_t bytes = 0;
     };
 
+    static Key WholeKey(const PictureKey& picture, const SDL_Rect& piece, int width, int height, bool mirrorX,
+                        bool mirrorY);
     // The entry for `key`, made (width x height, `access`) when new; `ready` says whether it holds
     // this version of the picture. Null when it cannot be made.
     Entry* Find(const PictureKey& picture, Key key, SDL_Texture* source, int width, int height, int access,
@@ -149,6 +167,7 @@ private:
     std::map<Key, Halves> m_halves;
     std::map<Key, std::uint64_t> m_seen;  // asked for without being made, and when
     std::vector<Scratch> m_scratches;
+    Scratch m_band;  // StretchedBand's
 };
 
 }  // namespace meadow

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/backend/sdl_render/free_memory.h"
 #include "platform/io/log.h"
 
 namespace meadow {
@@ -164,11 +165,16 @@ void TextureCache::KeepWithinBudget(std::size_t more) {
         for (auto it = cache->begin(); it != cache->end(); ++it)
             if (it->second.texture && it->second.lastDrawn < m_frame) old.push_back({it->second.lastDrawn, cache, it});
     std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.lastDrawn < b.lastDrawn; });
+    bool letGo = false;
     for (const Old& o : old) {
         if (m_bytes + more <= m_budget) break;
         m_bytes -= o.at->second.bytes;
         o.cache->erase(o.at);
+        letGo = true;
     }
+    // What they and the stretched copies let go before them left in the heap goes back before the
+    // new picture is made.
+    if (letGo) GiveBackFreedMemory();
 }
 
 SDL_Texture* TextureCache::Picture(DrawSource source, const std::string& name) {

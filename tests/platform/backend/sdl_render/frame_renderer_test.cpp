@@ -291,6 +291,35 @@ TEST_F(FrameRendererTest, TurnedSparksOfOneShapeEachShowTheirOwnTint) {
     for (int k = 0; k < 4; ++k)
         EXPECT_TRUE(PixelIs(Canvas(), static_cast<int>(centres[k].x), static_cast<int>(centres[k].y), want[k]))
             << "spark " << k << ", drawn by its changes";
+// A big picture drawn at a new size is stretched a band of rows at a time, never whole, and kept
+// whole from its second frame: the same pixels every frame, translucent, mirrored, cut by the
+// screen's edge and under another.
+TEST_F(FrameRendererTest, ABigPictureFirstDrawnInBandsLooksAsItDoesOnceKept) {
+    folder.AddSprite("big-gradient", 100, 80, [](int x, int y) {
+        return Rgba{static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 3), 128,
+                    static_cast<std::uint8_t>(x < 50 ? 255 : 100 + y)};
+    });
+    constexpr int kWidth = 480, kHeight = 360;
+    DrawList list = Screen(kWidth, kHeight);
+    list.commands.push_back(Quad(DrawSource::Sprite, "big-gradient", 10, 7, 401, 333));
+    list.commands.push_back(Quad(DrawSource::Sprite, "big-gradient", 150, 90, 420, 300, {1, 0.9f, 0.8f, 0.7f}));
+    DrawCommand mirrored = Quad(DrawSource::Sprite, "big-gradient", -60, 40, 390, 330);
+    for (DrawVertex& v : mirrored.vertices) v.uv.y = 1 - v.uv.y;
+    list.commands.push_back(mirrored);
+    auto pixels = [this] {
+        std::vector<Rgba> all;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) all.push_back(Canvas(kWidth, kHeight).Pixel(x, y));
+        return all;
+    };
+    Canvas(kWidth, kHeight).Draw({list});
+    const std::vector<Rgba> first = pixels();
+    EXPECT_FALSE(PixelIs(Canvas(), 300, 340, kBlue));  // the first drawn down to its last band
+    EXPECT_FALSE(PixelIs(Canvas(), 5, 300, kBlue));    // the mirrored one left of the edge
+    for (int frame = 2; frame <= 3; ++frame) {
+        Canvas().Draw({list});
+        EXPECT_TRUE(first == pixels()) << "frame " << frame;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -118,6 +119,77 @@ TEST_F(ScaledPicturesTest, WhatIsDrawnNoMoreGoesBeforeTheNextIsMade) {
     EXPECT_EQ(Stretch(scaled, "big", big.get(), 60, 40), first);
     scaled.EndFrame();
     EXPECT_EQ(Stretch(scaled, "big", big.get(), 60, 40), first);
+}
+
+// A big picture seen for the first time is stretched a band of rows at a time, the same pixels as
+// those rows of the whole, and nothing of it is held once the frame is over; asked for in the next
+// frame it is made whole and kept; a small one never goes in bands.
+TEST_F(ScaledPicturesTest, ABigPictureSeenOnceIsStretchedInBandsAndNotHeld) {
+    constexpr int kW = 400, kH = 330;
+    const std::string name = "big";
+    const PictureKey key{DrawSource::Sprite, &name};
+    const SDL_Rect piece{0, 0, 120, 90};
+    ScaledPictures whole(renderer.get(), 64u << 20);
+    for (const bool mirrorY : {false, true}) {
+        SDL_Rect from{};
+        // The reference: the whole, kept (asked for in two frames).
+        whole.StretchedWhole(key, big.get(), piece, kW, kH, false, mirrorY, from);
+        whole.EndFrame();
+        const auto all = ScaledTestPixels(whole.StretchedWhole(key, big.get(), piece, kW, kH, false, mirrorY, from), kW, kH);
+        whole.EndFrame();
+        ASSERT_EQ(all.size(), static_cast<std::size_t>(kW * kH));
+
+        ScaledPictures scaled(renderer.get(), 64u << 20);
+        ASSERT_TRUE(scaled.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY, {0, 0, kW, kH}));
+        EXPECT_TRUE(scaled.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY, {0, 0, kW, kH})) << "again in its frame";
+        for (int y = 0; y < kH; y += ScaledPictures::kBandRows) {
+            const SDL_Rect band{30, y, 250, std::min(ScaledPictures::kBandRows, kH - y)};
+            const auto got = ScaledTestPixels(
+                scaled.StretchedBand(key, big.get(), piece, kW, kH, false, mirrorY, band), band.w, band.h);
+            ASSERT_EQ(got.size(), static_cast<std::size_t>(band.w * band.h));
+            for (int row = 0; row < band.h; ++row)
+                for (int x = 0; x < band.w; ++x)
+                    ASSERT_EQ(got[static_cast<std::size_t>(row * band.w + x)],
+                              all[static_cast<std::size_t>((y + row) * kW + band.x + x)])
+                        << "mirrored " << mirrorY << " at " << band.x + x << ", " << y + row;
+        }
+        EXPECT_EQ(scaled.bytes(), 0u);
+        EXPECT_EQ(scaled.scratchBytes(), 0u);
+        scaled.EndFrame();
+        scaled.EndFrame();
+        EXPECT_EQ(scaled.bandBytes(), 0u) << "the band outlives the frame that drew from it";
+        // The next frame asks for it whole (after a frame between, it would be a first sight again).
+        ScaledPictures next(renderer.get(), 64u << 20);
+        ASSERT_TRUE(next.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY, {0, 0, kW, kH}));
+        next.EndFrame();
+        // A small part of it in a later frame (a button pressed on it) is stretched alone again.
+        EXPECT_TRUE(next.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY, {40, 30, 150, 100}));
+        next.EndFrame();
+        EXPECT_FALSE(next.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY, {0, 0, kW, kH}));
+        EXPECT_EQ(ScaledTestPixels(next.StretchedWhole(key, big.get(), piece, kW, kH, false, mirrorY, from), kW, kH), all);
+        EXPECT_EQ(next.bytes(), static_cast<std::size_t>(kW * kH * 4)) << "not kept whole";
+    }
+    ScaledPictures scaled(renderer.get(), 64u << 20);
+    EXPECT_FALSE(scaled.FirstSightInBands(key, big.get(), piece, 200, 150, false, false, {0, 0, 200, 150})) << "small enough to hold";
+}
+
+// A big picture's first sight makes the room its whole copy would take: copies the frames before
+// drew and this one does not go, as they would for the copy itself; those this frame drew stay.
+TEST_F(ScaledPicturesTest, ABigPicturesFirstSightMakesRoomForItsWhole) {
+    constexpr int kW = 400, kH = 330;
+    const std::string bigName = "big", oldName = "old", nowName = "now";
+    constexpr std::size_t kOld = 60 * 40 * 4, kNow = 30 * 20 * 4;
+    ScaledPictures scaled(renderer.get(), static_cast<std::size_t>(kW * kH * 4) + kNow);
+    SDL_Rect from{};
+    for (int frame = 0; frame < 2; ++frame) {  // asked for in two frames: kept
+        scaled.StretchedWhole({DrawSource::Sprite, &oldName}, small.get(), {0, 0, 12, 10}, 60, 40, false, false, from);
+        scaled.StretchedWhole({DrawSource::Sprite, &nowName}, small.get(), {0, 0, 12, 10}, 30, 20, false, false, from);
+        scaled.EndFrame();
+    }
+    ASSERT_EQ(scaled.bytes(), kOld + kNow);
+    scaled.StretchedWhole({DrawSource::Sprite, &nowName}, small.get(), {0, 0, 12, 10}, 30, 20, false, false, from);
+    ASSERT_TRUE(scaled.FirstSightInBands({DrawSource::Sprite, &bigName}, big.get(), {0, 0, 120, 90}, kW, kH, false, false, {0, 0, kW, kH}));
+    EXPECT_EQ(scaled.bytes(), kNow) << "the copy not drawn in this frame stays, or the one drawn went";
 }
 
 }  // namespace
