@@ -291,6 +291,8 @@ TEST_F(FrameRendererTest, TurnedSparksOfOneShapeEachShowTheirOwnTint) {
     for (int k = 0; k < 4; ++k)
         EXPECT_TRUE(PixelIs(Canvas(), static_cast<int>(centres[k].x), static_cast<int>(centres[k].y), want[k]))
             << "spark " << k << ", drawn by its changes";
+}
+
 // A big picture drawn at a new size is stretched a band of rows at a time, never whole, and kept
 // whole from its second frame: the same pixels every frame, translucent, mirrored, cut by the
 // screen's edge and under another.
