@@ -91,11 +91,24 @@ void Turn(const PixelsView& source, const Vec2 (&corners)[4], const Vec2 (&uvs)[
         std::int32_t fixedU = fixed(u), fixedV = fixed(v);
         const std::int32_t fixedDu = fixed(dux), fixedDv = fixed(dvx);
         const std::int32_t mostU = (source.width - 1) << 16, mostV = (source.height - 1) << 16;
-        for (int x = first; x < last; ++x, s += dsx, t += dtx, fixedU += fixedDu, fixedV += fixedDv) {
+        // Within half a pixel of the sides a pixel is faded by how far in it is; further in (a
+        // pixel short of where that is worked out, for the rounding) it is whole and not asked.
+        if (sMargin >= 0.5f || tMargin >= 0.5f) from = to;  // thinner than a pixel: faded all over
+        narrow(s0, dsx, sMargin, 1 - sMargin);
+        narrow(t0, dtx, tMargin, 1 - tMargin);
+        const int whole0 = std::clamp(static_cast<int>(from) + 2, first, last);
+        const int whole1 = std::clamp(static_cast<int>(to) - 3, whole0, last);
+        auto faded = [&](int x) {
             const float edge = std::min(std::min(s, 1 - s) * acrossPixels, std::min(t, 1 - t) * downPixels) + 0.5f;
-            if (edge <= 0) continue;
-            line[x] = Sample(source, std::clamp(fixedU, 0, mostU), std::clamp(fixedV, 0, mostV), std::min(1.0f, edge));
-        }
+            if (edge > 0)
+                line[x] = Sample(source, std::clamp(fixedU, 0, mostU), std::clamp(fixedV, 0, mostV), std::min(1.0f, edge));
+        };
+        auto next = [&] { s += dsx, t += dtx, fixedU += fixedDu, fixedV += fixedDv; };
+        int x = first;
+        for (; x < whole0; ++x, next()) faded(x);
+        for (; x < whole1; ++x, next())
+            line[x] = Sample(source, std::clamp(fixedU, 0, mostU), std::clamp(fixedV, 0, mostV), 1.0f);
+        for (; x < last; ++x, next()) faded(x);
     }
 }
 
