@@ -9,8 +9,8 @@ namespace {
 std::uint32_t Round(float v) { return static_cast<std::uint32_t>(v + 0.5f); }
 
 // The source at (u, v), in 65536ths of a pixel, bilinear over alpha-weighted colour; `coverage`
-// scales its alpha.
-std::uint32_t Sample(const PixelsView& source, std::int32_t u, std::int32_t v, float coverage) {
+// scales its alpha. Inlined into the loop over a row, where the time goes.
+[[gnu::always_inline]] inline std::uint32_t Sample(const PixelsView& source, std::int32_t u, std::int32_t v, float coverage) {
     const int x0 = u >> 16, y0 = v >> 16;
     const int x1 = std::min(x0 + 1, source.width - 1), y1 = std::min(y0 + 1, source.height - 1);
     const std::uint32_t* top = source.pixels + static_cast<std::ptrdiff_t>(y0) * source.pitch;
@@ -44,8 +44,11 @@ std::uint32_t Sample(const PixelsView& source, std::int32_t u, std::int32_t v, f
 
 }  // namespace
 
-void Turn(const PixelsView& source, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], std::uint32_t* out, int width,
+void Turn(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], std::uint32_t* out, int width,
           int height, int outPitch) {
+    // A copy of its own, which the pixels written cannot alias: its sizes are not read again for
+    // every pixel.
+    const PixelsView source = picture;
     for (int y = 0; y < height; ++y) std::fill_n(out + static_cast<std::ptrdiff_t>(y) * outPitch, width, 0u);
     // A point is top left + s (top right - top left) + t (bottom left - top left).
     const Vec2 origin = corners[1], across = corners[2] - corners[1], down = corners[0] - corners[1];
