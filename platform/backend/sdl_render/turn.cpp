@@ -49,11 +49,13 @@ void Turn(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)
     // A copy of its own, which the pixels written cannot alias: its sizes are not read again for
     // every pixel.
     const PixelsView source = picture;
-    for (int y = 0; y < height; ++y) std::fill_n(out + static_cast<std::ptrdiff_t>(y) * outPitch, width, 0u);
+    auto clear = [&] {
+        for (int y = 0; y < height; ++y) std::fill_n(out + static_cast<std::ptrdiff_t>(y) * outPitch, width, 0u);
+    };
     // A point is top left + s (top right - top left) + t (bottom left - top left).
     const Vec2 origin = corners[1], across = corners[2] - corners[1], down = corners[0] - corners[1];
     const float det = across.x * down.y - across.y * down.x;
-    if (std::abs(det) < 1e-3f || source.width <= 0 || source.height <= 0) return;
+    if (std::abs(det) < 1e-3f || source.width <= 0 || source.height <= 0) return clear();
     // Pixels from the sides: for s, the height of the quad over `down`; for t, over `across`.
     const float acrossPixels = std::abs(det) / std::max(1e-3f, down.Length());
     const float downPixels = std::abs(det) / std::max(1e-3f, across.Length());
@@ -83,6 +85,10 @@ void Turn(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)
         narrow(s0, dsx, -sMargin, 1 + sMargin);
         narrow(t0, dtx, -tMargin, 1 + tMargin);
         const int first = std::max(0, static_cast<int>(from)), last = std::min(width, static_cast<int>(to));
+        // Cleared only outside the quad's span (what is inside is written, or cleared as it is passed).
+        const int spanFrom = std::min(first, width), spanTo = std::max(spanFrom, last);
+        std::fill_n(line, spanFrom, 0u);
+        std::fill_n(line + spanTo, width - spanTo, 0u);
         // The source position moves by a constant step too.
         const float su = uvAcross.x * w, tu = uvDown.x * w, sv = uvAcross.y * h, tv = uvDown.y * h;
         const float dux = dsx * su + dtx * tu, dvx = dsx * sv + dtx * tv;
@@ -103,8 +109,9 @@ void Turn(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)
         const int whole1 = std::clamp(static_cast<int>(to) - 3, whole0, last);
         auto faded = [&](int x) {
             const float edge = std::min(std::min(s, 1 - s) * acrossPixels, std::min(t, 1 - t) * downPixels) + 0.5f;
-            if (edge > 0)
-                line[x] = Sample(source, std::clamp(fixedU, 0, mostU), std::clamp(fixedV, 0, mostV), std::min(1.0f, edge));
+            line[x] = edge > 0 ? Sample(source, std::clamp(fixedU, 0, mostU), std::clamp(fixedV, 0, mostV),
+                                        std::min(1.0f, edge))
+                               : 0u;
         };
         auto next = [&] { s += dsx, t += dtx, fixedU += fixedDu, fixedV += fixedDv; };
         int x = first;
