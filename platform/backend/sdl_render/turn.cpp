@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl_render/mix_four.h"
+
 namespace meadow {
 namespace {
 
@@ -23,7 +25,7 @@ std::uint32_t Round(float v) { return static_cast<std::uint32_t>(v + 0.5f); }
         // blue side by side in one word.
         const auto wx = static_cast<std::uint32_t>(u & 0xffff) >> 8, wy = static_cast<std::uint32_t>(v & 0xffff) >> 8;
         const std::uint32_t alpha = coverage >= 1 ? 0xffu : Round(255 * coverage);
-        return alpha << 24 | MixRgb(MixRgb(q[0], q[1], wx), MixRgb(q[2], q[3], wx), wy);
+        return alpha << 24 | (MixFour(q, wx, wy) & 0xffffffu);
     }
     const float weight[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
     float r = 0, g = 0, b = 0;
