@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl_render/mix_four.h"
+
 namespace meadow {
 namespace {
 
 std::uint32_t Round(float v) { return static_cast<std::uint32_t>(v + 0.5f); }
 
 // The source at (u, v), in 65536ths of a pixel, bilinear over alpha-weighted colour; `coverage`
-// scales its alpha.
-std::uint32_t Sample(const PixelsView& source, std::int32_t u, std::int32_t v, float coverage) {
+// scales its alpha. Inlined into the loop over a row, where the time goes.
+[[gnu::always_inline]] inline std::uint32_t Sample(const PixelsView& source, std::int32_t u, std::int32_t v, float coverage) {
     const int x0 = u >> 16, y0 = v >> 16;
     const int x1 = std::min(x0 + 1, source.width - 1), y1 = std::min(y0 + 1, source.height - 1);
     const std::uint32_t* top = source.pixels + static_cast<std::ptrdiff_t>(y0) * source.pitch;
@@ -23,7 +25,7 @@ std::uint32_t Sample(const PixelsView& source, std::int32_t u, std::int32_t v, f
         // blue side by side in one word.
         const auto wx = static_cast<std::uint32_t>(u & 0xffff) >> 8, wy = static_cast<std::uint32_t>(v & 0xffff) >> 8;
         const std::uint32_t alpha = coverage >= 1 ? 0xffu : Round(255 * coverage);
-        return alpha << 24 | MixRgb(MixRgb(q[0], q[1], wx), MixRgb(q[2], q[3], wx), wy);
+        return alpha << 24 | (MixFour(q, wx, wy) & 0xffffffu);
     }
     const float weight[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
     float r = 0, g = 0, b = 0;
@@ -44,13 +46,18 @@ std::uint32_t Sample(const PixelsView& source, std::int32_t u, std::int32_t v, f
 
 }  // namespace
 
-void Turn(const PixelsView& source, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], std::uint32_t* out, int width,
+void Turn(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], std::uint32_t* out, int width,
           int height, int outPitch) {
-    for (int y = 0; y < height; ++y) std::fill_n(out + static_cast<std::ptrdiff_t>(y) * outPitch, width, 0u);
+    // A copy of its own, which the pixels written cannot alias: its sizes are not read again for
+    // every pixel.
+    const PixelsView source = picture;
+    auto clear = [&] {
+        for (int y = 0; y < height; ++y) std::fill_n(out + static_cast<std::ptrdiff_t>(y) * outPitch, width, 0u);
+    };
     // A point is top left + s (top right - top left) + t (bottom left - top left).
     const Vec2 origin = corners[1], across = corners[2] - corners[1], down = corners[0] - corners[1];
     const float det = across.x * down.y - across.y * down.x;
-    if (std::abs(det) < 1e-3f || source.width <= 0 || source.height <= 0) return;
+    if (std::abs(det) < 1e-3f || source.width <= 0 || source.height <= 0) return clear();
     // Pixels from the sides: for s, the height of the quad over `down`; for t, over `across`.
     const float acrossPixels = std::abs(det) / std::max(1e-3f, down.Length());
     const float downPixels = std::abs(det) / std::max(1e-3f, across.Length());
@@ -80,6 +87,10 @@ void Turn(const PixelsView& source, const Vec2 (&corners)[4], const Vec2 (&uvs)[
         narrow(s0, dsx, -sMargin, 1 + sMargin);
         narrow(t0, dtx, -tMargin, 1 + tMargin);
         const int first = std::max(0, static_cast<int>(from)), last = std::min(width, static_cast<int>(to));
+        // Cleared only outside the quad's span (what is inside is written, or cleared as it is passed).
+        const int spanFrom = std::min(first, width), spanTo = std::max(spanFrom, last);
+        std::fill_n(line, spanFrom, 0u);
+        std::fill_n(line + spanTo, width - spanTo, 0u);
         // The source position moves by a constant step too.
         const float su = uvAcross.x * w, tu = uvDown.x * w, sv = uvAcross.y * h, tv = uvDown.y * h;
         const float dux = dsx * su + dtx * tu, dvx = dsx * sv + dtx * tv;
@@ -91,11 +102,25 @@ void Turn(const PixelsView& source, const Vec2 (&corners)[4], const Vec2 (&uvs)[
         std::int32_t fixedU = fixed(u), fixedV = fixed(v);
         const std::int32_t fixedDu = fixed(dux), fixedDv = fixed(dvx);
         const std::int32_t mostU = (source.width - 1) << 16, mostV = (source.height - 1) << 16;
-        for (int x = first; x < last; ++x, s += dsx, t += dtx, fixedU += fixedDu, fixedV += fixedDv) {
+        // Within half a pixel of the sides a pixel is faded by how far in it is; further in (a
+        // pixel short of where that is worked out, for the rounding) it is whole and not asked.
+        if (sMargin >= 0.5f || tMargin >= 0.5f) from = to;  // thinner than a pixel: faded all over
+        narrow(s0, dsx, sMargin, 1 - sMargin);
+        narrow(t0, dtx, tMargin, 1 - tMargin);
+        const int whole0 = std::clamp(static_cast<int>(from) + 2, first, last);
+        const int whole1 = std::clamp(static_cast<int>(to) - 3, whole0, last);
+        auto faded = [&](int x) {
             const float edge = std::min(std::min(s, 1 - s) * acrossPixels, std::min(t, 1 - t) * downPixels) + 0.5f;
-            if (edge <= 0) continue;
-            line[x] = Sample(source, std::clamp(fixedU, 0, mostU), std::clamp(fixedV, 0, mostV), std::min(1.0f, edge));
-        }
+            line[x] = edge > 0 ? Sample(source, std::clamp(fixedU, 0, mostU), std::clamp(fixedV, 0, mostV),
+                                        std::min(1.0f, edge))
+                               : 0u;
+        };
+        auto next = [&] { s += dsx, t += dtx, fixedU += fixedDu, fixedV += fixedDv; };
+        int x = first;
+        for (; x < whole0; ++x, next()) faded(x);
+        for (; x < whole1; ++x, next())
+            line[x] = Sample(source, std::clamp(fixedU, 0, mostU), std::clamp(fixedV, 0, mostV), 1.0f);
+        for (; x < last; ++x, next()) faded(x);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -110,6 +111,43 @@ TEST(Turn, AQuarterTurnMovesEveryPixelWhereItBelongs) {
                 ASSERT_EQ(got >> 24, 255u) << "at " << x << "," << y;
             }
         }
+}
+
+TEST(Turn, FadesOnlyWithinHalfAPixelOfItsSidesAndIsWholeInside) {
+    // An opaque picture on turned quads of many shapes: each pixel's alpha is how far its centre
+    // is inside the nearest side, plus half a pixel, up to whole; past half a pixel out, nothing.
+    std::vector<std::uint32_t> pixels(32 * 32, 0xff4080c0u);
+    const PixelsView view{pixels.data(), 32, 32, 32};
+    const Vec2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    struct Shape {
+        float width, height, degrees;
+        bool mirrored;
+    };
+    const Shape shapes[] = {{50, 30, 17, false}, {120, 80, 33.3f, false}, {61.5f, 9.2f, 71, true},
+                            {40, 40, 45, false}, {3, 90, 12, false},      {0.7f, 20, 5, false},
+                            {90, 2.2f, 88, true}, {70, 50, 0.4f, false},   {70, 50, 179.6f, false}};
+    for (const Shape& shape : shapes) {
+        Vec2 corners[4];
+        SnapTestQuad({64.3f, 60.7f}, shape.width, shape.height, shape.degrees, shape.mirrored, corners);
+        constexpr int kFadeBox = 130;
+        std::vector<std::uint32_t> out(kFadeBox * kFadeBox, 0x12345678u);
+        Turn(view, corners, uvs, out.data(), kFadeBox, kFadeBox, kFadeBox);
+        const Vec2 origin = corners[1], across = corners[2] - corners[1], down = corners[0] - corners[1];
+        for (int y = 0; y < kFadeBox; ++y)
+            for (int x = 0; x < kFadeBox; ++x) {
+                // Distances in pixels from the centre to the four sides, inward positive.
+                const Vec2 p = Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - origin;
+                const float alongAcross = (p.x * across.x + p.y * across.y) / across.Length();
+                const float alongDown = (p.x * down.x + p.y * down.y) / down.Length();
+                const float inside = std::min(std::min(alongAcross, across.Length() - alongAcross),
+                                              std::min(alongDown, down.Length() - alongDown));
+                const float coverage = std::clamp(inside + 0.5f, 0.0f, 1.0f);
+                const int alpha = static_cast<int>(out[static_cast<std::size_t>(y * kFadeBox + x)] >> 24);
+                ASSERT_NEAR(alpha, 255 * coverage, 1.5f)
+                    << shape.width << "x" << shape.height << " at " << shape.degrees << " degrees, pixel " << x << ","
+                    << y;
+            }
+    }
 }
 
 }  // namespace
