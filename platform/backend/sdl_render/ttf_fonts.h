@@ -46,8 +46,9 @@ private:
 
     // Sizes kept open at once; each holds its glyphs and its own copy of the shaping tables, some
     // 270 kB. Rendered labels are cached (text_cache.h), so a size is opened again only for a label
-    // not drawn lately.
-    static constexpr std::size_t kMostSizes = 4;
+    // not drawn lately; with four, a screen coming back (the set-up after a match) opened and
+    // rasterised its sizes again, some 15 ms of its first frame.
+    static constexpr std::size_t kMostSizes = 6;
     struct Sized {
         FontPtr font;
         std::uint64_t lastUse = 0;
