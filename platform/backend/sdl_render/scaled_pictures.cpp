@@ -259,6 +259,12 @@ bool ScaledPictures::FirstSightInBands(const PictureKey& picture, SDL_Texture* t
         if (small) seen->second = m_frame;
         return small;
     }
+    // One banded in the last frame at another size is changing size (a panel growing in): it goes
+    // into a scratch texture as any new size does, not banded and making room every frame.
+    const auto [lately, firstOfIt] = m_bandedLately.try_emplace(BandedName{key.source, key.name}, m_frame);
+    const bool growing = !firstOfIt && lately->second + 1 >= m_frame;
+    lately->second = m_frame;
+    if (growing) return false;
     // The room its whole copy would have taken is made all the same: a big picture coming in is a
     // screen changing, and what the frames before drew and this one does not goes before its next
     // pictures are made.
@@ -465,6 +471,8 @@ void ScaledPictures::EndFrame() {
     ++m_frame;
     // What was asked for once and not again by the next frame changes size as it goes.
     for (auto it = m_seen.begin(); it != m_seen.end();) it = it->second + 1 < m_frame ? m_seen.erase(it) : std::next(it);
+    for (auto it = m_bandedLately.begin(); it != m_bandedLately.end();)
+        it = it->second + 1 < m_frame ? m_bandedLately.erase(it) : std::next(it);
     // What the frame just ended drew stays, whatever it costs.
     LetGoOldest(budget, m_frame - 1);
 }
@@ -513,6 +521,7 @@ void ScaledPictures::Clear() {
     m_entries.clear();
     m_halves.clear();
     m_seen.clear();
+    m_bandedLately.clear();
     m_scratches.clear();
     m_band = Scratch{};
     m_bytes = 0;

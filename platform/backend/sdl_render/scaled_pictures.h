@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/sdl_render/sdl_ptr.h"
@@ -166,6 +167,8 @@ private:
     };
     std::map<Key, Halves> m_halves;
     std::map<Key, std::uint64_t> m_seen;  // asked for without being made, and when
+    using BandedName = std::pair<int, std::string>;
+    std::map<BandedName, std::uint64_t> m_bandedLately;  // a picture first seen big, and when
     std::vector<Scratch> m_scratches;
     Scratch m_band;  // StretchedBand's
 };

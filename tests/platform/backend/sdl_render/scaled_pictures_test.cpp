@@ -173,6 +173,27 @@ TEST_F(ScaledPicturesTest, ABigPictureSeenOnceIsStretchedInBandsAndNotHeld) {
     EXPECT_FALSE(scaled.FirstSightInBands(key, big.get(), piece, 200, 150, false, false, {0, 0, 200, 150})) << "small enough to hold";
 }
 
+// A big picture changing size every frame (a panel growing in) is banded on its first frame only:
+// its later sizes go into a scratch texture, as any new size does, and make no room; one that
+// comes again after a frame without it is a first sight again.
+TEST_F(ScaledPicturesTest, ABigPictureGrowingFrameByFrameIsBandedOnItsFirstFrameOnly) {
+    const std::string name = "big";
+    const PictureKey key{DrawSource::Sprite, &name};
+    const SDL_Rect piece{0, 0, 120, 90};
+    ScaledPictures scaled(renderer.get(), 64u << 20);
+    EXPECT_TRUE(scaled.FirstSightInBands(key, big.get(), piece, 400, 330, false, false, {0, 0, 400, 330}));
+    scaled.EndFrame();
+    for (int grow = 1; grow <= 3; ++grow) {
+        const int w = 400 + 10 * grow, h = 330 + 8 * grow;
+        EXPECT_FALSE(scaled.FirstSightInBands(key, big.get(), piece, w, h, false, false, {0, 0, w, h})) << "frame " << grow;
+        SDL_Rect from{};
+        EXPECT_NE(scaled.StretchedWhole(key, big.get(), piece, w, h, false, false, from), nullptr);
+        scaled.EndFrame();
+    }
+    scaled.EndFrame();  // a frame without it
+    EXPECT_TRUE(scaled.FirstSightInBands(key, big.get(), piece, 500, 400, false, false, {0, 0, 500, 400}));
+}
+
 // A big picture's first sight makes the room its whole copy would take: copies the frames before
 // drew and this one does not go, as they would for the copy itself; those this frame drew stay.
 TEST_F(ScaledPicturesTest, ABigPicturesFirstSightMakesRoomForItsWhole) {
