@@ -7,9 +7,12 @@
 
 #include "platform/backend/sdl_render/scaled_pictures.h"
 #include "platform/backend/sdl_render/texture_cache.h"
+#include "tests/platform/backend/support/test_assets.h"
 
 namespace meadow {
 namespace {
+
+using testing_support::TexturePixels;
 
 // A software renderer's picture with detail and soft pixels, so a copy made another way shows.
 TexturePtr ScaledTestPicture(SDL_Renderer* renderer, int width, int height) {
@@ -21,20 +24,6 @@ TexturePtr ScaledTestPicture(SDL_Renderer* renderer, int width, int height) {
     TexturePtr texture = PictureTexture(renderer, width, height, pixels.data(), width * 4);
     PrepareTexture(texture.get());
     return texture;
-}
-
-// The top left width x height of a texture of the software renderer (a surface).
-std::vector<std::uint32_t> ScaledTestPixels(SDL_Texture* texture, int width, int height) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return {};
-    std::vector<std::uint32_t> out;
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) + y * pitch);
-        out.insert(out.end(), row, row + width);
-    }
-    SDL_UnlockTexture(texture);
-    return out;
 }
 
 class ScaledPicturesTest : public ::testing::Test {
@@ -49,7 +38,7 @@ protected:
                                                   false, false, from);
         EXPECT_NE(made, nullptr) << name;
         EXPECT_EQ(from.x, 0);
-        return ScaledTestPixels(made, width, height);
+        return TexturePixels(made, width, height);
     }
 
     SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 320, 240, 32, SDL_PIXELFORMAT_ARGB8888)};
@@ -135,7 +124,7 @@ TEST_F(ScaledPicturesTest, ABigPictureSeenOnceIsStretchedInBandsAndNotHeld) {
         // The reference: the whole, kept (asked for in two frames).
         whole.StretchedWhole(key, big.get(), piece, kW, kH, false, mirrorY, from);
         whole.EndFrame();
-        const auto all = ScaledTestPixels(whole.StretchedWhole(key, big.get(), piece, kW, kH, false, mirrorY, from), kW, kH);
+        const auto all = TexturePixels(whole.StretchedWhole(key, big.get(), piece, kW, kH, false, mirrorY, from), kW, kH);
         whole.EndFrame();
         ASSERT_EQ(all.size(), static_cast<std::size_t>(kW * kH));
 
@@ -144,7 +133,7 @@ TEST_F(ScaledPicturesTest, ABigPictureSeenOnceIsStretchedInBandsAndNotHeld) {
         EXPECT_TRUE(scaled.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY, {0, 0, kW, kH})) << "again in its frame";
         for (int y = 0; y < kH; y += ScaledPictures::kBandRows) {
             const SDL_Rect band{30, y, 250, std::min(ScaledPictures::kBandRows, kH - y)};
-            const auto got = ScaledTestPixels(
+            const auto got = TexturePixels(
                 scaled.StretchedBand(key, big.get(), piece, kW, kH, false, mirrorY, band), band.w, band.h);
             ASSERT_EQ(got.size(), static_cast<std::size_t>(band.w * band.h));
             for (int row = 0; row < band.h; ++row)
@@ -166,7 +155,7 @@ TEST_F(ScaledPicturesTest, ABigPictureSeenOnceIsStretchedInBandsAndNotHeld) {
         EXPECT_TRUE(next.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY, {40, 30, 150, 100}));
         next.EndFrame();
         EXPECT_FALSE(next.FirstSightInBands(key, big.get(), piece, kW, kH, false, mirrorY, {0, 0, kW, kH}));
-        EXPECT_EQ(ScaledTestPixels(next.StretchedWhole(key, big.get(), piece, kW, kH, false, mirrorY, from), kW, kH), all);
+        EXPECT_EQ(TexturePixels(next.StretchedWhole(key, big.get(), piece, kW, kH, false, mirrorY, from), kW, kH), all);
         EXPECT_EQ(next.bytes(), static_cast<std::size_t>(kW * kH * 4)) << "not kept whole";
     }
     ScaledPictures scaled(renderer.get(), 64u << 20);

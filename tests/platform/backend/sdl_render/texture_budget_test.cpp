@@ -15,23 +15,10 @@ namespace meadow {
 namespace {
 
 using testing_support::TestAssetFolder;
+using testing_support::TexturePixels;
 
 constexpr int kSide = 16;
 constexpr std::size_t kPictureBytes = kSide * kSide * 4;
-
-// A texture's pixels, read back (the software renderer's pictures are surfaces).
-std::vector<std::uint32_t> BudgetTestPixels(SDL_Texture* texture) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return {};
-    std::vector<std::uint32_t> out;
-    for (int y = 0; y < kSide; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) + y * pitch);
-        out.insert(out.end(), row, row + kSide);
-    }
-    SDL_UnlockTexture(texture);
-    return out;
-}
 
 class TextureBudgetTest : public ::testing::Test {
 protected:
@@ -58,7 +45,7 @@ TEST_F(TextureBudgetTest, LetsTheLeastRecentlyDrawnGoAndDecodesItAgainTheSame) {
     TextureCache cache = Cache();
     SDL_Texture* a = Draw(cache, "a");
     ASSERT_NE(a, nullptr);
-    const std::vector<std::uint32_t> first = BudgetTestPixels(a);
+    const std::vector<std::uint32_t> first = TexturePixels(a, kSide, kSide);
     ASSERT_EQ(first.size(), static_cast<std::size_t>(kSide * kSide));
     cache.NextFrame();
     Draw(cache, "b");
@@ -68,7 +55,7 @@ TEST_F(TextureBudgetTest, LetsTheLeastRecentlyDrawnGoAndDecodesItAgainTheSame) {
     cache.NextFrame();
     SDL_Texture* again = Draw(cache, "a");  // decoded again; "b" goes
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(BudgetTestPixels(again), first);
+    EXPECT_EQ(TexturePixels(again, kSide, kSide), first);
     EXPECT_EQ(cache.bytes(), 2 * kPictureBytes);
     EXPECT_EQ(IsOpaque(again), IsOpaque(a));
 }

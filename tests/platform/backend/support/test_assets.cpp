@@ -153,4 +153,17 @@ std::string VorbisBytes(double seconds, int sampleRate) {
     return out;
 }
 
+std::vector<std::uint32_t> TexturePixels(SDL_Texture* texture, int width, int height) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return {};
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) + y * pitch);
+        out.insert(out.end(), row, row + width);
+    }
+    SDL_UnlockTexture(texture);
+    return out;
+}
+
 }  // namespace meadow::testing_support

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/sdl_offscreen/software_canvas.h"
 #include "platform/render/draw_list.h"
@@ -40,5 +41,9 @@ std::string VorbisBytes(double seconds, int sampleRate = 22050);
 // A rectangle in target pixels (top left origin), uv over the whole source.
 DrawCommand Quad(DrawSource source, std::string name, float x, float y, float width, float height,
                  Color color = Color::White());
+
+// The top left width x height pixels of a texture of the software renderer (a surface, so it can
+// be locked and read); empty when there is none or it cannot be locked.
+std::vector<std::uint32_t> TexturePixels(SDL_Texture* texture, int width, int height);
 
 }  // namespace meadow::testing_support
