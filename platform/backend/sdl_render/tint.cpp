@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace meadow {
 namespace {
 
@@ -12,18 +16,37 @@ constexpr int kTintStep = 32;
 
 void Tint(const PixelsView& source, SDL_Color colour, std::uint32_t* out, int outPitch) {
     const std::uint32_t r = colour.r, g = colour.g, b = colour.b, a = colour.a;
+    auto one = [&](std::uint32_t p) -> std::uint32_t {
+        if ((p >> 24) == 0) return 0;
+        return ((p >> 24) * a / 255) << 24 | (((p >> 16) & 0xff) * r / 255) << 16 | (((p >> 8) & 0xff) * g / 255) << 8 |
+               (p & 0xff) * b / 255;
+    };
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel widened to 16 bits: c * t / 255, rounded down, is
+    // (x + 1 + (x >> 8)) >> 8 for every x = c * t up to 255 * 255.
+    const __m128i zero = _mm_setzero_si128(), one16 = _mm_set1_epi16(1);
+    const auto c16 = [](std::uint32_t v) { return static_cast<short>(v); };
+    const __m128i times = _mm_set_epi16(c16(a), c16(r), c16(g), c16(b), c16(a), c16(r), c16(g), c16(b));
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    auto scale = [&](__m128i channels) {
+        const __m128i x = _mm_mullo_epi16(channels, times);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one16), _mm_srli_epi16(x, 8)), 8);
+    };
+#endif
     for (int y = 0; y < source.height; ++y) {
         const std::uint32_t* from = source.pixels + static_cast<std::ptrdiff_t>(y) * source.pitch;
         std::uint32_t* to = out + static_cast<std::ptrdiff_t>(y) * outPitch;
-        for (int x = 0; x < source.width; ++x) {
-            const std::uint32_t p = from[x];
-            if ((p >> 24) == 0) {
-                to[x] = 0;
-                continue;
-            }
-            to[x] = ((p >> 24) * a / 255) << 24 | (((p >> 16) & 0xff) * r / 255) << 16 |
-                    (((p >> 8) & 0xff) * g / 255) << 8 | (p & 0xff) * b / 255;
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= source.width; x += 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+            const __m128i tinted = _mm_packus_epi16(scale(_mm_unpacklo_epi8(p, zero)), scale(_mm_unpackhi_epi8(p, zero)));
+            // Clear stays clear, its colour too.
+            const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(p, alphaMask), zero);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_andnot_si128(clear, tinted));
         }
+#endif
+        for (; x < source.width; ++x) to[x] = one(from[x]);
     }
 }
 

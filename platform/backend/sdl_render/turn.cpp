@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/backend/sdl_render/mix_four.h"
 
 namespace meadow {
@@ -43,6 +47,13 @@ std::uint32_t Round(float v) { return static_cast<std::uint32_t>(v + 0.5f); }
     auto channel = [unweigh](float c) { return std::min(255u, Round(c * unweigh)); };
     return alpha << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
 }
+
+#if defined(__SSE2__)
+// `at`, at + step, at + 2 step and at + 3 step.
+__m128i FourSteps(std::int32_t at, std::int32_t step) {
+    return _mm_add_epi32(_mm_set1_epi32(at), _mm_set_epi32(3 * step, 2 * step, step, 0));
+}
+#endif
 
 }  // namespace
 
@@ -118,6 +129,31 @@ void Turn(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)
         auto next = [&] { s += dsx, t += dtx, fixedU += fixedDu, fixedV += fixedDv; };
         int x = first;
         for (; x < whole0; ++x, next()) faded(x);
+#if defined(__SSE2__)
+        // Four at a time where all their neighbours are opaque, as most of a picture is, and each
+        // right and lower neighbour is within the picture (one past the pixel).
+        auto opaqueFour = [&]() {
+            const std::int32_t lastU = fixedU + 3 * fixedDu, lastV = fixedV + 3 * fixedDv;
+            if (std::min(fixedU, lastU) < 0 || std::max(fixedU, lastU) >= mostU || std::min(fixedV, lastV) < 0 ||
+                std::max(fixedV, lastV) >= mostV)
+                return false;
+            const std::uint32_t* tops[4];
+            const std::uint32_t* bottoms[4];
+            for (int k = 0; k < 4; ++k) {
+                tops[k] = source.pixels + static_cast<std::ptrdiff_t>((fixedV + k * fixedDv) >> 16) * source.pitch +
+                          ((fixedU + k * fixedDu) >> 16);
+                bottoms[k] = tops[k] + source.pitch;
+            }
+            return MixOpaqueFour(tops, bottoms, FourSteps(fixedU, fixedDu), FourSteps(fixedV, fixedDv), line + x);
+        };
+        for (; x + 4 <= whole1; x += 4) {
+            if (!opaqueFour())
+                for (int k = 0; k < 4; ++k)
+                    line[x + k] = Sample(source, std::clamp(fixedU + k * fixedDu, 0, mostU),
+                                         std::clamp(fixedV + k * fixedDv, 0, mostV), 1.0f);
+            for (int k = 0; k < 4; ++k) next();
+        }
+#endif
         for (; x < whole1; ++x, next())
             line[x] = Sample(source, std::clamp(fixedU, 0, mostU), std::clamp(fixedV, 0, mostV), 1.0f);
         for (; x < last; ++x, next()) faded(x);
