@@ -51,6 +51,7 @@ struct Copy {
     int screenPixels;  // of the renderer's output
     const SDL_Rect* area;  // only quads that may colour it are drawn, when given
     TintScratch* tint;
+    const ScreenPixels* screen;  // when drawing the screen with the software renderer
 };
 
 // How far past its corners a quad may colour pixels: rounding, and a small turned quad snapped
@@ -183,10 +184,13 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
     if (to.scaled && static_cast<double>(width) * height <= kMostTurnedPixels) {
         const Vec2 corners[4] = {p0, p1, p2, p3};
         const Vec2 uvs[4] = {v[0].uv, v[1].uv, v[2].uv, v[3].uv};
+        const SDL_Color colour{ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b),
+                               ColourByte(v[0].color.a)};
+        // A big one straight onto the screen's pixels, where it shows.
+        if (to.screen && to.area && to.scaled->TurnedOnto(*to.picture, texture, corners, uvs, colour, *to.screen, *to.area))
+            return;
         SDL_Rect at{}, from{};
         if (SDL_Texture* turned = to.scaled->Turned(*to.picture, texture, corners, uvs, at, from)) {
-            const SDL_Color colour{ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b),
-                                   ColourByte(v[0].color.a)};
             const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
             // Tinted only where it shows in the part being drawn.
             SDL_Rect shown = at;
@@ -214,14 +218,14 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
 
 bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
                       ScaledPictures* scaled, const PictureKey& picture, const SDL_Rect& visible,
-                      const SDL_Rect* area, TintScratch* tint) {
+                      const SDL_Rect* area, TintScratch* tint, const ScreenPixels* screen) {
     if (!texture || !IsQuadPattern(command)) return false;
     int texWidth = 0, texHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &texWidth, &texHeight) != 0) return false;
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     const Copy copy{renderer, texture,  texWidth, texHeight, picture.name ? scaled : nullptr, &picture, visible,
-                    outputWidth * outputHeight, area, tint};
+                    outputWidth * outputHeight, area, tint, screen};
     for (size_t f = 0; f < command.vertices.size(); f += 4) CopyQuad(copy, &command.vertices[f], offset);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);

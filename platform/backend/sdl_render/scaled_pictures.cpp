@@ -384,40 +384,61 @@ SDL_Texture* ScaledPictures::Stretched(const PictureKey& picture, SDL_Texture* t
     return entry->texture.get();
 }
 
-SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* texture, const Vec2 (&corners)[4],
-                                    const Vec2 (&uvs)[4], SDL_Rect& at, SDL_Rect& from) {
-    if (!picture.name) return nullptr;
+bool ScaledPictures::ShapeOf(const PictureKey& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                             TurnedShape& shape) {
     Vec2 snapped[4] = {corners[0], corners[1], corners[2], corners[3]};
-    SnapSmallTurn(snapped);
+    shape.small = SnapSmallTurn(snapped);
     float x0 = snapped[0].x, x1 = x0, y0 = snapped[0].y, y1 = y0;
     for (const Vec2& c : snapped) {
         x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
         y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
     }
+    SDL_Rect& at = shape.at;
     at = {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
     at.w = static_cast<int>(std::ceil(x1)) - at.x;
     at.h = static_cast<int>(std::ceil(y1)) - at.y;
-    from = {0, 0, at.w, at.h};
-    if (at.w <= 0 || at.h <= 0) return nullptr;
+    if (at.w <= 0 || at.h <= 0) return false;
     // The picture is turned from the corners and uvs as the key holds them, so that every quad of
     // one key (two sparks alike, wherever they are) gets the very same pixels.
-    Vec2 local[4], keyedUvs[4];
-    Key key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
-            {at.w, at.h}};
-    auto step = [&key](float value, float steps) {
+    shape.key = Key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
+                    {at.w, at.h}};
+    auto step = [&shape](float value, float steps) {
         const long stepped = std::lround(value * steps);
-        key.shape.push_back(static_cast<int>(stepped));
+        shape.key.shape.push_back(static_cast<int>(stepped));
         return static_cast<float>(stepped) / steps;
     };
     for (int i = 0; i < 4; ++i) {
-        local[i].x = step(snapped[i].x - static_cast<float>(at.x), kCornerSteps);
-        local[i].y = step(snapped[i].y - static_cast<float>(at.y), kCornerSteps);
-        keyedUvs[i].x = step(uvs[i].x, kUvSteps);
-        keyedUvs[i].y = step(uvs[i].y, kUvSteps);
+        shape.local[i].x = step(snapped[i].x - static_cast<float>(at.x), kCornerSteps);
+        shape.local[i].y = step(snapped[i].y - static_cast<float>(at.y), kCornerSteps);
+        shape.uvs[i].x = step(uvs[i].x, kUvSteps);
+        shape.uvs[i].y = step(uvs[i].y, kUvSteps);
     }
+    return true;
+}
+
+PixelsView ScaledPictures::TurnedLevel(const TurnedShape& shape, const PixelsView& picture) {
+    // Halved while the picture is more than twice the size it is drawn at, and at just half of it.
+    // The sides to a 16th of a pixel: a snapped quad's whole pixels, whatever the key rounded, so
+    // that alike quads are halved alike.
+    auto side = [](Vec2 a, Vec2 b) { return std::max(1.0f, std::round((b - a).Length() * 16) / 16); };
+    const float across = side(shape.local[1], shape.local[2]), down = side(shape.local[1], shape.local[0]);
+    const float shrinkX = std::abs(shape.uvs[2].x - shape.uvs[1].x) * static_cast<float>(picture.width) / across;
+    const float shrinkY = std::abs(shape.uvs[0].y - shape.uvs[1].y) * static_cast<float>(picture.height) / down;
+    const Key whole{shape.key.source, shape.key.name, shape.key.pixelSize, shape.key.bold, {}};
+    return Halved(whole, picture, shrinkX * kJustHalf, shrinkY * kJustHalf);
+}
+
+SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* texture, const Vec2 (&corners)[4],
+                                    const Vec2 (&uvs)[4], SDL_Rect& at, SDL_Rect& from) {
+    if (!picture.name) return nullptr;
+    TurnedShape shape;
+    if (!ShapeOf(picture, corners, uvs, shape)) return nullptr;
+    at = shape.at;
+    from = {0, 0, at.w, at.h};
     int access = SDL_TEXTUREACCESS_STATIC;
     SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
     if (access != SDL_TEXTUREACCESS_STREAMING) return nullptr;
+    const Key& key = shape.key;
     Scratch* scratch = nullptr;
     SDL_Texture* into = nullptr;
     const bool kept = m_entries.count(key) > 0;
@@ -441,19 +462,38 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
             Drop(key);
         return nullptr;
     }
-    // Halved while the picture is more than twice the size it is drawn at, and at just half of it.
-    // The sides to a 16th of a pixel: a snapped quad's whole pixels, whatever the key rounded, so
-    // that alike quads are halved alike.
-    auto side = [](Vec2 a, Vec2 b) { return std::max(1.0f, std::round((b - a).Length() * 16) / 16); };
-    const float across = side(local[1], local[2]), down = side(local[1], local[0]);
-    const float shrinkX = std::abs(keyedUvs[2].x - keyedUvs[1].x) * static_cast<float>(source.view.width) / across;
-    const float shrinkY = std::abs(keyedUvs[0].y - keyedUvs[1].y) * static_cast<float>(source.view.height) / down;
-    const Key whole{key.source, key.name, key.pixelSize, key.bold, {}};
-    Turn(Halved(whole, source.view, shrinkX * kJustHalf, shrinkY * kJustHalf), local, keyedUvs, out.Pixels(), at.w,
-         at.h, out.view.pitch);
+    Turn(TurnedLevel(shape, source.view), shape.local, shape.uvs, out.Pixels(), at.w, at.h, out.view.pitch);
     // A turned picture has transparent corners, whatever the picture.
     SDL_SetTextureUserData(into, nullptr);
     return into;
+}
+
+bool ScaledPictures::TurnedOnto(const PictureKey& picture, SDL_Texture* texture, const Vec2 (&corners)[4],
+                                const Vec2 (&uvs)[4], SDL_Color colour, const ScreenPixels& screen,
+                                const SDL_Rect& area) {
+    if (!picture.name) return false;
+    TurnedShape shape;
+    // A small quad (a spark) is turned into a picture kept for its next frames.
+    if (!ShapeOf(picture, corners, uvs, shape) || shape.small) return false;
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    SDL_GetTextureBlendMode(texture, &blend);
+    if (access != SDL_TEXTUREACCESS_STREAMING || blend != SDL_BLENDMODE_BLEND) return false;
+    // Where it shows: within the part being drawn, and the screen (pixels of the screen).
+    const SDL_Rect quad{shape.at.x + screen.viewport.x, shape.at.y + screen.viewport.y, shape.at.w, shape.at.h};
+    const SDL_Rect part{area.x + screen.viewport.x, area.y + screen.viewport.y, area.w, area.h};
+    const SDL_Rect whole{0, 0, screen.width, screen.height};
+    SDL_Rect shown{}, clip{};
+    if (!SDL_IntersectRect(&quad, &part, &shown) || !SDL_IntersectRect(&shown, &whole, &clip)) return true;
+    const Locked source(texture);
+    if (!source.view.pixels) return false;
+    // What waits to be drawn under it lands first.
+    SDL_RenderFlush(m_renderer);
+    TurnOnto(TurnedLevel(shape, source.view), shape.local, shape.uvs, shape.at.w, shape.at.h,
+             {clip.x - quad.x, clip.y - quad.y, clip.w, clip.h}, colour,
+             screen.pixels + static_cast<std::ptrdiff_t>(clip.y) * screen.pitch + clip.x, screen.pitch);
+    return true;
 }
 
 void ScaledPictures::EndFrame() {

@@ -35,6 +35,15 @@ struct PictureKey {
     std::uint64_t version = 0;
 };
 
+// The pixels SDL's software renderer draws the screen into (32 bits, blue first), and where its
+// viewport is in them.
+struct ScreenPixels {
+    std::uint32_t* pixels = nullptr;
+    int pitch = 0;  // pixels a row
+    int width = 0, height = 0;
+    SDL_Rect viewport{};
+};
+
 class ScaledPictures {
 public:
     explicit ScaledPictures(SDL_Renderer* renderer, std::size_t budgetBytes = 8u << 20);
@@ -75,6 +84,12 @@ public:
     // cannot be read). A small quad is snapped first (SnapSmallTurn), so a particle's turns repeat.
     SDL_Texture* Turned(const PictureKey& key, SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
                         SDL_Rect& at, SDL_Rect& from);
+    // A big turned quad (not one SnapSmallTurn snaps) turned straight onto the screen within `area`
+    // (pixels of the viewport: its clip), tinted by `colour`: what a copy of Turned's picture in
+    // that colour would give, without the picture of the whole quad (a card spinning away is a new
+    // one every frame). False, nothing drawn, for a small quad or one it cannot read.
+    bool TurnedOnto(const PictureKey& key, SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                    SDL_Color colour, const ScreenPixels& screen, const SDL_Rect& area);
     // Lets go of the least recently drawn beyond the budget, which scratch textures count in.
     void EndFrame();
     // Lets go of everything.
@@ -105,6 +120,17 @@ private:
         std::size_t bytes = 0;
     };
 
+    // A turned quad's bounding box (pixels of the viewport) and its corners within it and uvs as
+    // its key holds them.
+    struct TurnedShape {
+        SDL_Rect at{};
+        Vec2 local[4], uvs[4];
+        Key key;
+        bool small = false;  // snapped to a step of turn (SnapSmallTurn)
+    };
+    static bool ShapeOf(const PictureKey& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], TurnedShape& shape);
+    // The picture, or the half of it the turned quad takes (kept for the next draws).
+    PixelsView TurnedLevel(const TurnedShape& shape, const PixelsView& picture);
     static Key WholeKey(const PictureKey& picture, const SDL_Rect& piece, int width, int height, bool mirrorX,
                         bool mirrorY);
     // The entry for `key`, made (width x height, `access`) when new; `ready` says whether it holds

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "platform/backend/sdl_render/mix_four.h"
+#include "platform/backend/sdl_render/tint.h"
 
 namespace meadow {
 namespace {
@@ -55,20 +57,23 @@ __m128i FourSteps(std::int32_t at, std::int32_t step) {
 }
 #endif
 
-}  // namespace
-
-void Turn(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], std::uint32_t* out, int width,
-          int height, int outPitch) {
+// The quad's pixels within `clip` (of the picture `width` pixels wide the corners are in) row by
+// row: `rows.Line(y)` says where row y's pixels go (the clip's first column first); once the
+// quad's span in it, [from, to) of the clip's columns, is written, `rows.Done(y, line, from, to)`.
+// Every pixel is what it is when the whole is turned, however it is clipped.
+template <typename Rows>
+void TurnWithin(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], int width,
+                const Window& clip, Rows& rows) {
     // A copy of its own, which the pixels written cannot alias: its sizes are not read again for
     // every pixel.
     const PixelsView source = picture;
-    auto clear = [&] {
-        for (int y = 0; y < height; ++y) std::fill_n(out + static_cast<std::ptrdiff_t>(y) * outPitch, width, 0u);
-    };
     // A point is top left + s (top right - top left) + t (bottom left - top left).
     const Vec2 origin = corners[1], across = corners[2] - corners[1], down = corners[0] - corners[1];
     const float det = across.x * down.y - across.y * down.x;
-    if (std::abs(det) < 1e-3f || source.width <= 0 || source.height <= 0) return clear();
+    if (std::abs(det) < 1e-3f || source.width <= 0 || source.height <= 0) {
+        for (int y = clip.y; y < clip.y + clip.height; ++y) rows.Done(y, rows.Line(y), 0, 0);
+        return;
+    }
     // Pixels from the sides: for s, the height of the quad over `down`; for t, over `across`.
     const float acrossPixels = std::abs(det) / std::max(1e-3f, down.Length());
     const float downPixels = std::abs(det) / std::max(1e-3f, across.Length());
@@ -78,8 +83,8 @@ void Turn(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)
     const float w = static_cast<float>(source.width), h = static_cast<float>(source.height);
     // Half a pixel past an edge still shows, fading.
     const float sMargin = 0.5f / acrossPixels, tMargin = 0.5f / downPixels;
-    for (int y = 0; y < height; ++y) {
-        std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * outPitch;
+    for (int y = clip.y; y < clip.y + clip.height; ++y) {
+        std::uint32_t* const line = rows.Line(y);
         const float py = static_cast<float>(y) + 0.5f - origin.y;
         // The row's s and t at x = 0, and the span of x where both are within the quad.
         const float px0 = 0.5f - origin.x;
@@ -98,10 +103,9 @@ void Turn(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)
         narrow(s0, dsx, -sMargin, 1 + sMargin);
         narrow(t0, dtx, -tMargin, 1 + tMargin);
         const int first = std::max(0, static_cast<int>(from)), last = std::min(width, static_cast<int>(to));
-        // Cleared only outside the quad's span (what is inside is written, or cleared as it is passed).
-        const int spanFrom = std::min(first, width), spanTo = std::max(spanFrom, last);
-        std::fill_n(line, spanFrom, 0u);
-        std::fill_n(line + spanTo, width - spanTo, 0u);
+        // The span within the clip.
+        const int clipTo = clip.x + clip.width;
+        const int spanFrom = std::clamp(first, clip.x, clipTo), spanTo = std::clamp(last, spanFrom, clipTo);
         // The source position moves by a constant step too.
         const float su = uvAcross.x * w, tu = uvDown.x * w, sv = uvAcross.y * h, tv = uvDown.y * h;
         const float dux = dsx * su + dtx * tu, dvx = dsx * sv + dtx * tv;
@@ -120,15 +124,19 @@ void Turn(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)
         narrow(t0, dtx, tMargin, 1 - tMargin);
         const int whole0 = std::clamp(static_cast<int>(from) + 2, first, last);
         const int whole1 = std::clamp(static_cast<int>(to) - 3, whole0, last);
+        std::uint32_t* const at = line - clip.x;  // at[x] is pixel x of the row
         auto faded = [&](int x) {
             const float edge = std::min(std::min(s, 1 - s) * acrossPixels, std::min(t, 1 - t) * downPixels) + 0.5f;
-            line[x] = edge > 0 ? Sample(source, std::clamp(fixedU, 0, mostU), std::clamp(fixedV, 0, mostV),
-                                        std::min(1.0f, edge))
-                               : 0u;
+            at[x] = edge > 0 ? Sample(source, std::clamp(fixedU, 0, mostU), std::clamp(fixedV, 0, mostV),
+                                      std::min(1.0f, edge))
+                             : 0u;
         };
         auto next = [&] { s += dsx, t += dtx, fixedU += fixedDu, fixedV += fixedDv; };
         int x = first;
-        for (; x < whole0; ++x, next()) faded(x);
+        // Left of the clip: stepped over as the whole would step (its fades are worked out from s and t).
+        for (; x < spanFrom; ++x) next();
+        for (; x < std::min(whole0, spanTo); ++x, next()) faded(x);
+        const int wholeTo = std::min(whole1, spanTo);
 #if defined(__SSE2__)
         // Four at a time where all their neighbours are opaque, as most of a picture is, and each
         // right and lower neighbour is within the picture (one past the pixel).
@@ -144,20 +152,60 @@ void Turn(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)
                           ((fixedU + k * fixedDu) >> 16);
                 bottoms[k] = tops[k] + source.pitch;
             }
-            return MixOpaqueFour(tops, bottoms, FourSteps(fixedU, fixedDu), FourSteps(fixedV, fixedDv), line + x);
+            return MixOpaqueFour(tops, bottoms, FourSteps(fixedU, fixedDu), FourSteps(fixedV, fixedDv), at + x);
         };
-        for (; x + 4 <= whole1; x += 4) {
+        for (; x + 4 <= wholeTo; x += 4) {
             if (!opaqueFour())
                 for (int k = 0; k < 4; ++k)
-                    line[x + k] = Sample(source, std::clamp(fixedU + k * fixedDu, 0, mostU),
-                                         std::clamp(fixedV + k * fixedDv, 0, mostV), 1.0f);
+                    at[x + k] = Sample(source, std::clamp(fixedU + k * fixedDu, 0, mostU),
+                                       std::clamp(fixedV + k * fixedDv, 0, mostV), 1.0f);
             for (int k = 0; k < 4; ++k) next();
         }
 #endif
-        for (; x < whole1; ++x, next())
-            line[x] = Sample(source, std::clamp(fixedU, 0, mostU), std::clamp(fixedV, 0, mostV), 1.0f);
-        for (; x < last; ++x, next()) faded(x);
+        for (; x < wholeTo; ++x, next())
+            at[x] = Sample(source, std::clamp(fixedU, 0, mostU), std::clamp(fixedV, 0, mostV), 1.0f);
+        for (; x < spanTo; ++x, next()) faded(x);
+        rows.Done(y, line, spanFrom - clip.x, spanTo - clip.x);
     }
+}
+
+}  // namespace
+
+void Turn(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], std::uint32_t* out, int width,
+          int height, int outPitch) {
+    // Into `out`, cleared outside the quad.
+    struct Into {
+        std::uint32_t* out;
+        int width, pitch;
+        std::uint32_t* Line(int y) const { return out + static_cast<std::ptrdiff_t>(y) * pitch; }
+        void Done(int, std::uint32_t* line, int from, int to) const {
+            std::fill_n(line, from, 0u);
+            std::fill_n(line + to, width - to, 0u);
+        }
+    } into{out, width, outPitch};
+    TurnWithin(picture, corners, uvs, width, {0, 0, width, height}, into);
+}
+
+void TurnOnto(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], int width, int height,
+              const Window& clip, SDL_Color colour, std::uint32_t* screen, int screenPitch) {
+    if (clip.x < 0 || clip.y < 0 || clip.width <= 0 || clip.height <= 0 || clip.x + clip.width > width ||
+        clip.y + clip.height > height)
+        return;
+    // Each row turned into a row of its own, then tinted and blended onto the screen's.
+    struct Onto {
+        std::vector<std::uint32_t> row;
+        Window clip;
+        SDL_Color colour;
+        std::uint32_t* screen;
+        int pitch;
+        std::uint32_t* Line(int) { return row.data(); }
+        void Done(int y, std::uint32_t* line, int from, int to) const {
+            if (to <= from) return;
+            std::uint32_t* onto = screen + static_cast<std::ptrdiff_t>(y - clip.y) * pitch;
+            BlendTinted(line + from, to - from, colour, onto + from);
+        }
+    } onto{std::vector<std::uint32_t>(static_cast<std::size_t>(clip.width)), clip, colour, screen, screenPitch};
+    TurnWithin(picture, corners, uvs, width, clip, onto);
 }
 
 bool SnapSmallTurn(Vec2 (&corners)[4]) {
