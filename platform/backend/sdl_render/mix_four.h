@@ -2,7 +2,7 @@
 // Four neighbouring pixels mixed by their weights across and down, as
 // MixRgb(MixRgb(q0, q1, wx), MixRgb(q2, q3, wx), wy) mixes them, to the same bit: with SSE2 every
 // channel of both rows at once, a turned picture's every pixel being such a mix. Its alpha byte is
-// mixed too, for the caller to replace. MixOpaqueFour mixes four pixels so at once.
+// mixed too, for the caller to replace. MixFourTimesFour mixes four pixels so at once.
 
 #include <cstdint>
 
@@ -36,28 +36,32 @@ inline std::uint32_t MixFour(const std::uint32_t (&q)[4], std::uint32_t wx, std:
 #endif
 }
 
-// Four pixels side by side, each mixed from its own four neighbours by its own weights as MixFour
-// mixes, into `out` as opaque pixels: pixel k's top neighbours are `top[k][0]` and `top[k][1]`,
-// its bottom ones `bottom[k][0]` and `bottom[k][1]`; `u` and `v` hold the four pixels' positions
-// in 65536ths of a source pixel, whose fractions are the weights. False, nothing written, unless
-// all sixteen neighbours are opaque. SSE2 only: the plain code mixes a pixel at a time.
 #if defined(__SSE2__)
-inline bool MixOpaqueFour(const std::uint32_t* const (&top)[4], const std::uint32_t* const (&bottom)[4], __m128i u,
-                          __m128i v, std::uint32_t* out) {
-    // Each pair of neighbours in one load; then the left ones of two pixels side by side, and the
-    // right ones.
+// The neighbours of four pixels side by side, each kind of neighbour of the four in one register
+// (pixel k in lane k), read a pair at a time: pixel k's top left and top right at top[k], its
+// bottom left and bottom right at bottom[k]. SSE2 only, as the rest of this section: the plain
+// code mixes a pixel at a time.
+struct FourNeighbours {
+    __m128i topLeft, topRight, bottomLeft, bottomRight;
+};
+
+inline FourNeighbours LoadFourNeighbours(const std::uint32_t* const (&top)[4], const std::uint32_t* const (&bottom)[4]) {
     auto pair = [](const std::uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); };
-    auto twoPixels = [&](const std::uint32_t* const (&rows)[4], int k) {
+    // Pixels k and k + 1: left, left, right, right.
+    auto two = [&](const std::uint32_t* const (&rows)[4], int k) {
         return _mm_shuffle_epi32(_mm_unpacklo_epi64(pair(rows[k]), pair(rows[k + 1])), _MM_SHUFFLE(3, 1, 2, 0));
     };
-    const __m128i top01 = twoPixels(top, 0), top23 = twoPixels(top, 2);
-    const __m128i bottom01 = twoPixels(bottom, 0), bottom23 = twoPixels(bottom, 2);
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    const __m128i all = _mm_and_si128(_mm_and_si128(top01, top23), _mm_and_si128(bottom01, bottom23));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(all, opaque), opaque)) != 0xffff) return false;
+    const __m128i top01 = two(top, 0), top23 = two(top, 2), bottom01 = two(bottom, 0), bottom23 = two(bottom, 2);
+    return {_mm_unpacklo_epi64(top01, top23), _mm_unpackhi_epi64(top01, top23), _mm_unpacklo_epi64(bottom01, bottom23),
+            _mm_unpackhi_epi64(bottom01, bottom23)};
+}
+
+// Each of the four pixels mixed from its neighbours by the fractions of `u` and `v` (its position
+// in 65536ths of a source pixel; the weights are their top 8 bits) as MixFour mixes: the same bits,
+// the alpha bytes mixed too, for the caller to replace.
+inline __m128i MixFourTimesFour(const FourNeighbours& q, __m128i u, __m128i v) {
     const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), whole = _mm_set1_epi16(256);
-    // Each pixel's weight (in 256ths) in the four lanes of its channels: pixels 0 and 1 in `low`,
-    // 2 and 3 in `high`.
+    // Each pixel's weight in the four lanes of its channels: pixels 0 and 1 in `low`, 2 and 3 in `high`.
     auto spread = [&](__m128i at, __m128i& low, __m128i& high) {
         const __m128i w = _mm_srli_epi32(_mm_and_si128(at, _mm_set1_epi32(0xffff)), 8);
         const __m128i words = _mm_packs_epi32(w, zero);
@@ -72,15 +76,13 @@ inline bool MixOpaqueFour(const std::uint32_t* const (&top)[4], const std::uint3
         const __m128i keep = _mm_sub_epi16(whole, weight);
         return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, weight)), half), 8);
     };
-    // Two pixels: their left neighbours in the low half of `t` and `b`, their right ones in the high.
-    auto mixTwo = [&](__m128i t, __m128i b, __m128i x, __m128i y) {
-        const __m128i upper = mix(_mm_unpacklo_epi8(t, zero), _mm_unpackhi_epi8(t, zero), x);
-        const __m128i lower = mix(_mm_unpacklo_epi8(b, zero), _mm_unpackhi_epi8(b, zero), x);
+    auto mixTwo = [&](auto unpack, __m128i x, __m128i y) {
+        const __m128i upper = mix(unpack(q.topLeft, zero), unpack(q.topRight, zero), x);
+        const __m128i lower = mix(unpack(q.bottomLeft, zero), unpack(q.bottomRight, zero), x);
         return mix(upper, lower, y);
     };
-    const __m128i mixed = _mm_packus_epi16(mixTwo(top01, bottom01, xLow, yLow), mixTwo(top23, bottom23, xHigh, yHigh));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(mixed, opaque));
-    return true;
+    return _mm_packus_epi16(mixTwo([](__m128i a, __m128i b) { return _mm_unpacklo_epi8(a, b); }, xLow, yLow),
+                            mixTwo([](__m128i a, __m128i b) { return _mm_unpackhi_epi8(a, b); }, xHigh, yHigh));
 }
 #endif
 

@@ -51,6 +51,51 @@ std::uint32_t Round(float v) { return static_cast<std::uint32_t>(v + 0.5f); }
 }
 
 #if defined(__SSE2__)
+// Four pixels side by side sampled as Sample samples each (coverage 1), to the same bits: pixel k
+// at (u[k], v[k]) with the neighbours `q` (all within the picture). Opaque all round as MixFour
+// mixes; clear all round clear; else the same float sums in the same order, four pixels a lane each.
+__m128i SampleFour(const FourNeighbours& q, __m128i u, __m128i v) {
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u)), zero = _mm_setzero_si128();
+    const __m128i all = _mm_and_si128(_mm_and_si128(q.topLeft, q.topRight), _mm_and_si128(q.bottomLeft, q.bottomRight));
+    const __m128i any = _mm_or_si128(_mm_or_si128(q.topLeft, q.topRight), _mm_or_si128(q.bottomLeft, q.bottomRight));
+    const __m128i opaque = _mm_cmpeq_epi32(_mm_and_si128(all, alphaMask), alphaMask);
+    const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(any, alphaMask), zero);
+    const __m128i mixed = _mm_or_si128(MixFourTimesFour(q, u, v), alphaMask);
+    if (_mm_movemask_epi8(_mm_or_si128(opaque, clear)) == 0xffff) return _mm_and_si128(opaque, mixed);
+    const __m128i low16 = _mm_set1_epi32(0xffff), byte = _mm_set1_epi32(0xff);
+    const __m128 step = _mm_set1_ps(1.0f / 65536), one = _mm_set1_ps(1);
+    const __m128 fx = _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(u, low16)), step);
+    const __m128 fy = _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(v, low16)), step);
+    const __m128 gx = _mm_sub_ps(one, fx), gy = _mm_sub_ps(one, fy);
+    const __m128 weight[4] = {_mm_mul_ps(gx, gy), _mm_mul_ps(fx, gy), _mm_mul_ps(gx, fy), _mm_mul_ps(fx, fy)};
+    const __m128i neighbour[4] = {q.topLeft, q.topRight, q.bottomLeft, q.bottomRight};
+    auto channel = [&](__m128i p, int shift) {
+        return _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(p, shift), byte));
+    };
+    __m128 a = _mm_setzero_ps(), r = a, g = a, b = a;
+    for (int k = 0; k < 4; ++k) {
+        const __m128 alpha = _mm_mul_ps(_mm_cvtepi32_ps(_mm_srli_epi32(neighbour[k], 24)), weight[k]);
+        a = _mm_add_ps(a, alpha);
+        r = _mm_add_ps(r, _mm_mul_ps(alpha, channel(neighbour[k], 16)));
+        g = _mm_add_ps(g, _mm_mul_ps(alpha, channel(neighbour[k], 8)));
+        b = _mm_add_ps(b, _mm_mul_ps(alpha, channel(neighbour[k], 0)));
+    }
+    // Rounded as Round rounds (half added, then cut); a channel held to 255.
+    const __m128 halfStep = _mm_set1_ps(0.5f);
+    const __m128i alpha = _mm_cvttps_epi32(_mm_add_ps(a, halfStep));
+    const __m128 unweigh = _mm_div_ps(one, a);
+    auto unweighed = [&](__m128 c) {
+        const __m128i v32 = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, unweigh), halfStep));
+        const __m128i over = _mm_cmpgt_epi32(v32, byte);
+        return _mm_or_si128(_mm_and_si128(over, byte), _mm_andnot_si128(over, v32));
+    };
+    __m128i soft = _mm_or_si128(_mm_slli_epi32(alpha, 24), _mm_slli_epi32(unweighed(r), 16));
+    soft = _mm_or_si128(soft, _mm_or_si128(_mm_slli_epi32(unweighed(g), 8), unweighed(b)));
+    // Nothing where the rounded alpha is nothing (a = 0 too, whose colour is not a number).
+    soft = _mm_andnot_si128(_mm_cmpeq_epi32(alpha, zero), soft);
+    return _mm_or_si128(_mm_and_si128(opaque, mixed), _mm_andnot_si128(_mm_or_si128(opaque, clear), soft));
+}
+
 // `at`, at + step, at + 2 step and at + 3 step.
 __m128i FourSteps(std::int32_t at, std::int32_t step) {
     return _mm_add_epi32(_mm_set1_epi32(at), _mm_set_epi32(3 * step, 2 * step, step, 0));
@@ -138,9 +183,8 @@ void TurnWithin(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 
         for (; x < std::min(whole0, spanTo); ++x, next()) faded(x);
         const int wholeTo = std::min(whole1, spanTo);
 #if defined(__SSE2__)
-        // Four at a time where all their neighbours are opaque, as most of a picture is, and each
-        // right and lower neighbour is within the picture (one past the pixel).
-        auto opaqueFour = [&]() {
+        // Four at a time where each right and lower neighbour is within the picture (one past the pixel).
+        auto sampledFour = [&]() {
             const std::int32_t lastU = fixedU + 3 * fixedDu, lastV = fixedV + 3 * fixedDv;
             if (std::min(fixedU, lastU) < 0 || std::max(fixedU, lastU) >= mostU || std::min(fixedV, lastV) < 0 ||
                 std::max(fixedV, lastV) >= mostV)
@@ -152,10 +196,13 @@ void TurnWithin(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 
                           ((fixedU + k * fixedDu) >> 16);
                 bottoms[k] = tops[k] + source.pitch;
             }
-            return MixOpaqueFour(tops, bottoms, FourSteps(fixedU, fixedDu), FourSteps(fixedV, fixedDv), at + x);
+            const __m128i sampled = SampleFour(LoadFourNeighbours(tops, bottoms), FourSteps(fixedU, fixedDu),
+                                               FourSteps(fixedV, fixedDv));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at + x), sampled);
+            return true;
         };
         for (; x + 4 <= wholeTo; x += 4) {
-            if (!opaqueFour())
+            if (!sampledFour())
                 for (int k = 0; k < 4; ++k)
                     at[x + k] = Sample(source, std::clamp(fixedU + k * fixedDu, 0, mostU),
                                        std::clamp(fixedV + k * fixedDv, 0, mostV), 1.0f);
