@@ -49,8 +49,14 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, AssetLookup assets, TtfFont
     }
 }
 
+void FrameRenderer::DrawnOnScreen() {
+    m_onScreen.reset();
+    if (m_scaled) m_drawnStraight = m_scaled->drawnOnto() - m_straightFrom;
+}
+
 void FrameRenderer::DrawingOnScreen(const SDL_Rect& gameArea) {
     m_onScreen.reset();
+    m_straightFrom = m_scaled ? m_scaled->drawnOnto() : 0;
     SDL_Surface* surface = m_screen ? m_screen() : nullptr;
     if (!surface || SDL_MUSTLOCK(surface) || !surface->pixels ||
         (surface->format->format != SDL_PIXELFORMAT_ARGB8888 && surface->format->format != SDL_PIXELFORMAT_RGB888))
@@ -142,6 +148,7 @@ void FrameRenderer::KeepShown(const std::vector<DrawList>& lists) {
 
 void FrameRenderer::Render(const std::vector<DrawList>& lists, const SDL_Rect& gameArea) {
     m_drawn = 0;
+    m_drawnStraight = 0;
     m_textures.NextFrame();
     m_text.NextFrame();
     m_damage.Forget();
@@ -164,6 +171,7 @@ const DrawnArea& FrameRenderer::RenderChanges(std::vector<DrawList> lists, const
         m_damage.Compare(std::move(lists), {static_cast<float>(gameArea.w), static_cast<float>(gameArea.h)});
     const std::vector<DrawList>& current = m_damage.lists();
     m_drawn = 0;
+    m_drawnStraight = 0;
     m_drawnArea = {};
     m_textures.NextFrame();
     m_text.NextFrame();

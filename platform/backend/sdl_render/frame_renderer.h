@@ -65,6 +65,9 @@ public:
 
     // Commands drawn by the last Render or RenderChanges (missing pictures and empty text do not count).
     std::size_t drawnLastFrame() const { return m_drawn; }
+    // Of those, pictures drawn straight onto the screen's pixels (big turned ones, and ones at a
+    // size not drawn at before).
+    std::size_t drawnStraightLastFrame() const { return m_drawnStraight; }
 
 private:
     // The pictures and labels the lists show stay in their caches this frame, drawn again or not.
@@ -88,7 +91,7 @@ private:
     // The screen surface's pixels with the game area as viewport, from now until DrawnOnScreen,
     // when it can be drawn into straight (32 bits a pixel, blue first, no lock needed).
     void DrawingOnScreen(const SDL_Rect& gameArea);
-    void DrawnOnScreen() { m_onScreen.reset(); }
+    void DrawnOnScreen();
 
     SDL_Renderer* m_renderer;
     TextureCache m_textures;
@@ -104,6 +107,8 @@ private:
     std::vector<SDL_Vertex> m_vertices;  // reused between commands
     std::vector<SDL_Rect> m_spans;       // so are these
     std::size_t m_drawn = 0;
+    std::size_t m_drawnStraight = 0;
+    std::size_t m_straightFrom = 0;  // the scaled pictures' count when the screen lists began
 };
 
 }  // namespace meadow

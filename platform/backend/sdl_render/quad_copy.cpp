@@ -100,6 +100,21 @@ bool CopyInBands(const Copy& to, const DrawVertex* v, const SDL_Rect& piece, con
     return true;
 }
 
+// A picture drawn at `at`'s size, not asked for at it before, stretched straight onto the screen
+// within the part being drawn (ScaledPictures::StretchedOnto), in the quad's colour as CopyTinted
+// copies; false when it is to be made whole and copied.
+bool StretchOnto(const Copy& to, const DrawVertex* v, const SDL_Rect& piece, const SDL_Rect& at, bool mirrorX,
+                 bool mirrorY) {
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&at, to.area, &shown)) return true;
+    const SDL_Color colour{ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b),
+                           ColourByte(v[0].color.a)};
+    const bool cover = colour.a == 255 && IsOpaque(to.texture);
+    return to.scaled->StretchedOnto(*to.picture, to.texture, piece, at.w, at.h, mirrorX, mirrorY,
+                                    {shown.x - at.x, shown.y - at.y, shown.w, shown.h}, {shown.x, shown.y}, colour,
+                                    !cover, *to.screen);
+}
+
 // An upright quad, mirrored or not, at whole pixels (the edges rounded, so a picture that moves
 // keeps its size), copied at its own size; false when the quad is turned.
 bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
@@ -129,6 +144,7 @@ bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
         if (fitsScreen && to.scaled->FirstSightInBands(*to.picture, to.texture, piece, at.w, at.h, mirrorX, mirrorY, part) &&
             CopyInBands(to, v, piece, at, part, mirrorX, mirrorY))
             return true;
+        if (fitsScreen && to.screen && to.area && StretchOnto(to, v, piece, at, mirrorX, mirrorY)) return true;
         if (fitsScreen) {
             // Stretched whole at the size it is drawn, and the part that shows copied from that:
             // the same pixels however it is clipped (scrolled, or drawn again in parts).

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/backend/sdl_render/free_memory.h"
+#include "platform/backend/sdl_render/screen_copy.h"
 #include "platform/backend/sdl_render/stretch.h"
 #include "platform/backend/sdl_render/texture_cache.h"
 #include "platform/backend/sdl_render/turn.h"
@@ -30,6 +31,8 @@ constexpr long long kMostScratchWaste = 2;
 constexpr std::size_t kFewestBandedBytes = 512u << 10;
 // Asked for again, a part of at most this fraction of it is stretched again alone, not made whole.
 constexpr long long kMostBandedPart = 4;
+// A picture stretched straight onto the screen is stretched this many rows at a time.
+constexpr int kRowsOnto = 16;
 
 // The texture's pixels, when it is one of the software renderer's pictures (a surface in memory).
 struct Locked {
@@ -139,6 +142,59 @@ bool ScaledPictures::FillByStretch(SDL_Texture* into, const Key& key, SDL_Textur
     if (mirrorY)
         for (int y = 0; y < part.h / 2; ++y)
             std::swap_ranges(pixels + y * pitch, pixels + y * pitch + part.w, pixels + (part.h - 1 - y) * pitch);
+    return true;
+}
+
+bool ScaledPictures::StretchedOnto(const PictureKey& picture, SDL_Texture* texture, const SDL_Rect& piece, int width,
+                                   int height, bool mirrorX, bool mirrorY, const SDL_Rect& part, SDL_Point onto,
+                                   SDL_Color colour, bool blend, const ScreenPixels& screen) {
+    if (!picture.name || width <= 0 || height <= 0 || part.w <= 0 || part.h <= 0) return false;
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (access != SDL_TEXTUREACCESS_STREAMING || mode != SDL_BLENDMODE_BLEND) return false;
+    // Onto the screen only where it is.
+    const SDL_Rect wanted{onto.x + screen.viewport.x, onto.y + screen.viewport.y, part.w, part.h};
+    const SDL_Rect whole{0, 0, screen.width, screen.height};
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&wanted, &whole, &shown)) return true;
+    const Key key = WholeKey(picture, piece, width, height, mirrorX, mirrorY);
+    if (m_entries.count(key)) return false;
+    const bool inScratch = std::any_of(m_scratches.begin(), m_scratches.end(), [&](const Scratch& scratch) {
+        return scratch.texture && !(scratch.key < key) && !(key < scratch.key);
+    });
+    if (inScratch) return false;
+    const auto [seen, fresh] = m_seen.try_emplace(key, m_frame);
+    if (!fresh && seen->second != m_frame) return false;
+    const Locked source(texture);
+    if (!source.view.pixels) return false;
+    const PixelsView view{source.view.pixels + piece.y * source.view.pitch + piece.x, piece.w, piece.h,
+                          source.view.pitch};
+    Key halves = key;
+    halves.shape.resize(4);  // the piece
+    const PixelsView level = Halved(halves, view, static_cast<float>(piece.w) / static_cast<float>(width),
+                                    static_cast<float>(piece.h) / static_cast<float>(height));
+    // The window of the drawn picture that shows, and where it is in the picture as it is (mirrored:
+    // that window turned round).
+    const SDL_Rect window{part.x + shown.x - wanted.x, part.y + shown.y - wanted.y, shown.w, shown.h};
+    const int fromX = mirrorX ? width - window.x - window.w : window.x;
+    m_rows.resize(static_cast<std::size_t>(window.w) * kRowsOnto);
+    // What waits to be drawn under it lands first.
+    SDL_RenderFlush(m_renderer);
+    for (int row = 0; row < window.h; row += kRowsOnto) {
+        const int rows = std::min(kRowsOnto, window.h - row);
+        // Rows row.. of the window: mirrored top to bottom, the picture's rows that land there.
+        const int fromY = mirrorY ? height - (window.y + row + rows) : window.y + row;
+        Stretch(level, width, height, {fromX, fromY, window.w, rows}, m_rows.data(), window.w);
+        for (int k = 0; k < rows; ++k) {
+            std::uint32_t* line = m_rows.data() + static_cast<std::size_t>(mirrorY ? rows - 1 - k : k) * window.w;
+            if (mirrorX) std::reverse(line, line + window.w);
+            std::uint32_t* to = screen.pixels + static_cast<std::ptrdiff_t>(shown.y + row + k) * screen.pitch + shown.x;
+            CopyAsSdl(line, window.w, colour, blend, to);
+        }
+    }
+    ++m_drawnOnto;
     return true;
 }
 
@@ -493,6 +549,7 @@ bool ScaledPictures::TurnedOnto(const PictureKey& picture, SDL_Texture* texture,
     TurnOnto(TurnedLevel(shape, source.view), shape.local, shape.uvs, shape.at.w, shape.at.h,
              {clip.x - quad.x, clip.y - quad.y, clip.w, clip.h}, colour,
              screen.pixels + static_cast<std::ptrdiff_t>(clip.y) * screen.pitch + clip.x, screen.pitch);
+    ++m_drawnOnto;
     return true;
 }
 

@@ -90,6 +90,17 @@ public:
     // one every frame). False, nothing drawn, for a small quad or one it cannot read.
     bool TurnedOnto(const PictureKey& key, SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
                     SDL_Color colour, const ScreenPixels& screen, const SDL_Rect& area);
+    // The window `part` (pixels of the drawn size) of `piece` of `texture` stretched to width x
+    // height and mirrored as asked, straight onto the screen with its top left at `onto` (pixels of
+    // the viewport), copied in `colour` and blended or not as SDL copies a stretched copy: for a
+    // size not asked for in an earlier frame (a picture growing or shrinking as it moves), which
+    // would be made in a scratch texture, drawn once and dropped. False, nothing drawn, for one
+    // kept, or asked for before (StretchedWhole makes it whole and keeps it), or not readable.
+    bool StretchedOnto(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width, int height,
+                       bool mirrorX, bool mirrorY, const SDL_Rect& part, SDL_Point onto, SDL_Color colour, bool blend,
+                       const ScreenPixels& screen);
+    // Pictures drawn straight onto the screen (TurnedOnto, StretchedOnto) since this was made.
+    std::size_t drawnOnto() const { return m_drawnOnto; }
     // Lets go of the least recently drawn beyond the budget, which scratch textures count in.
     void EndFrame();
     // Lets go of everything.
@@ -197,6 +208,8 @@ private:
     std::map<BandedName, std::uint64_t> m_bandedLately;  // a picture first seen big, and when
     std::vector<Scratch> m_scratches;
     Scratch m_band;  // StretchedBand's
+    std::vector<std::uint32_t> m_rows;  // StretchedOnto's, a few rows at a time
+    std::size_t m_drawnOnto = 0;
 };
 
 }  // namespace meadow

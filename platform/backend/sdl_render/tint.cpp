@@ -18,18 +18,6 @@ std::uint32_t TintOne(std::uint32_t p, SDL_Color colour) {
            (((p >> 8) & 0xff) * colour.g / 255) << 8 | (p & 0xff) * colour.b / 255;
 }
 
-std::uint32_t BlendOne(std::uint32_t s, std::uint32_t d) {
-    const std::uint32_t a = s >> 24;
-    if (a == 0) return d;
-    if (a == 255) return s;
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t sc = shift == 24 ? 255 : (s >> shift) & 0xff, dc = (d >> shift) & 0xff;
-        out |= (((sc * a) >> 8) + ((dc * (255 - a)) >> 8)) << shift;
-    }
-    return out;
-}
-
 #if defined(__SSE2__)
 // Four pixels' channels as 16 bits, two pixels a register.
 struct Tinter {
@@ -53,29 +41,6 @@ struct Tinter {
     __m128i times;
 };
 
-// Four straight-alpha pixels `s` blended onto `d` as BlendOne blends each.
-__m128i BlendFour(__m128i s, __m128i d) {
-    const __m128i zero = _mm_setzero_si128(), alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    // Each pixel's alpha in its colour lanes, 255 in its alpha lane (for the source), and 255 - alpha
-    // in all four (for the screen).
-    const __m128i alpha = _mm_srli_epi32(s, 24);
-    const __m128i spread = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));  // a 0 a 0 in each pixel's words
-    const __m128i lowA = _mm_unpacklo_epi32(spread, spread), highA = _mm_unpackhi_epi32(spread, spread);
-    const __m128i full = _mm_set1_epi16(255);
-    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-    auto blend = [&](__m128i sc, __m128i dc, __m128i a) {
-        const __m128i takeS = _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, full));
-        const __m128i keepD = _mm_sub_epi16(full, a);
-        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sc, takeS), 8), _mm_srli_epi16(_mm_mullo_epi16(dc, keepD), 8));
-    };
-    const __m128i mixed = _mm_packus_epi16(blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), lowA),
-                                           blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), highA));
-    // Clear leaves the screen as it is, opaque replaces it.
-    const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(s, alphaMask), zero);
-    const __m128i opaque = _mm_cmpeq_epi32(_mm_and_si128(s, alphaMask), alphaMask);
-    const __m128i kept = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, mixed));
-    return _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, kept));
-}
 #endif
 
 }  // namespace
@@ -96,21 +61,6 @@ void Tint(const PixelsView& source, SDL_Color colour, std::uint32_t* out, int ou
 #endif
         for (; x < source.width; ++x) to[x] = TintOne(from[x], colour);
     }
-}
-
-void BlendTinted(const std::uint32_t* pixels, int count, SDL_Color colour, std::uint32_t* onto) {
-    const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
-    int x = 0;
-#if defined(__SSE2__)
-    const Tinter tinter(colour);
-    for (; x + 4 <= count; x += 4) {
-        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
-        if (!plain) p = tinter.Pixels(p);
-        __m128i* to = reinterpret_cast<__m128i*>(onto + x);
-        _mm_storeu_si128(to, BlendFour(p, _mm_loadu_si128(to)));
-    }
-#endif
-    for (; x < count; ++x) onto[x] = BlendOne(plain ? pixels[x] : TintOne(pixels[x], colour), onto[x]);
 }
 
 SDL_Texture* TintScratch::Tinted(SDL_Texture* texture, const SDL_Rect& part, SDL_Color colour) {

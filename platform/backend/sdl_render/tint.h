@@ -15,11 +15,6 @@ namespace meadow {
 // rounded down; alpha times `a`), into `out` (source's size, `outPitch` pixels a row).
 void Tint(const PixelsView& source, SDL_Color colour, std::uint32_t* out, int outPitch);
 
-// `count` pixels tinted as Tint tints (unless `colour` is opaque white) and blended onto `onto` as
-// SDL's software renderer blends a picture of its own: clear leaves the pixel, opaque replaces it,
-// else each colour channel is (s a >> 8) + (d (255 - a) >> 8) and alpha (255 a >> 8) + (d (255 - a) >> 8).
-void BlendTinted(const std::uint32_t* pixels, int count, SDL_Color colour, std::uint32_t* onto);
-
 // One texture tinted copies are made in, one after the other: SDL draws what still waits to be
 // drawn from it before it is written again.
 class TintScratch {

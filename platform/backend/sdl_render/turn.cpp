@@ -9,6 +9,7 @@
 #endif
 
 #include "platform/backend/sdl_render/mix_four.h"
+#include "platform/backend/sdl_render/screen_copy.h"
 #include "platform/backend/sdl_render/tint.h"
 
 namespace meadow {
@@ -248,8 +249,11 @@ void TurnOnto(const PixelsView& picture, const Vec2 (&corners)[4], const Vec2 (&
         std::uint32_t* Line(int) { return row.data(); }
         void Done(int y, std::uint32_t* line, int from, int to) const {
             if (to <= from) return;
+            // Tinted as the picture of the whole quad was, then blended as SDL blends that.
+            const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+            if (!plain) Tint({line + from, to - from, 1, to - from}, colour, line + from, to - from);
             std::uint32_t* onto = screen + static_cast<std::ptrdiff_t>(y - clip.y) * pitch;
-            BlendTinted(line + from, to - from, colour, onto + from);
+            CopyAsSdl(line + from, to - from, SDL_Color{255, 255, 255, 255}, true, onto + from);
         }
     } onto{std::vector<std::uint32_t>(static_cast<std::size_t>(clip.width)), clip, colour, screen, screenPitch};
     TurnWithin(picture, corners, uvs, width, clip, onto);
