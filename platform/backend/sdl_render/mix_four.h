@@ -45,7 +45,7 @@ struct FourNeighbours {
     __m128i topLeft, topRight, bottomLeft, bottomRight;
 };
 
-inline FourNeighbours LoadFourNeighbours(const std::uint32_t* const (&top)[4], const std::uint32_t* const (&bottom)[4]) {
+[[gnu::always_inline]] inline FourNeighbours LoadFourNeighbours(const std::uint32_t* const (&top)[4], const std::uint32_t* const (&bottom)[4]) {
     auto pair = [](const std::uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); };
     // Pixels k and k + 1: left, left, right, right.
     auto two = [&](const std::uint32_t* const (&rows)[4], int k) {
@@ -59,7 +59,7 @@ inline FourNeighbours LoadFourNeighbours(const std::uint32_t* const (&top)[4], c
 // Each of the four pixels mixed from its neighbours by the fractions of `u` and `v` (its position
 // in 65536ths of a source pixel; the weights are their top 8 bits) as MixFour mixes: the same bits,
 // the alpha bytes mixed too, for the caller to replace.
-inline __m128i MixFourTimesFour(const FourNeighbours& q, __m128i u, __m128i v) {
+[[gnu::always_inline]] inline __m128i MixFourTimesFour(const FourNeighbours& q, __m128i u, __m128i v) {
     const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), whole = _mm_set1_epi16(256);
     // Each pixel's weight in the four lanes of its channels: pixels 0 and 1 in `low`, 2 and 3 in `high`.
     auto spread = [&](__m128i at, __m128i& low, __m128i& high) {

@@ -55,7 +55,7 @@ std::uint32_t Round(float v) { return static_cast<std::uint32_t>(v + 0.5f); }
 // Four pixels side by side sampled as Sample samples each (coverage 1), to the same bits: pixel k
 // at (u[k], v[k]) with the neighbours `q` (all within the picture). Opaque all round as MixFour
 // mixes; clear all round clear; else the same float sums in the same order, four pixels a lane each.
-__m128i SampleFour(const FourNeighbours& q, __m128i u, __m128i v) {
+[[gnu::always_inline]] inline __m128i SampleFour(const FourNeighbours& q, __m128i u, __m128i v) {
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u)), zero = _mm_setzero_si128();
     const __m128i all = _mm_and_si128(_mm_and_si128(q.topLeft, q.topRight), _mm_and_si128(q.bottomLeft, q.bottomRight));
     const __m128i any = _mm_or_si128(_mm_or_si128(q.topLeft, q.topRight), _mm_or_si128(q.bottomLeft, q.bottomRight));
