@@ -153,7 +153,10 @@ bool WindowLoop::Open() {
     if (!OpenRenderer()) return false;
     m_fonts = std::make_shared<TtfFonts>(FindAndika(m_options.assets.fontFolder));
     InstallUiMetrics(m_world, m_options.assets, m_fonts);
-    m_frame = std::make_unique<FrameRenderer>(m_renderer.get(), m_options.assets, *m_fonts);
+    // SDL's software renderer draws into the window's own surface.
+    FrameRenderer::ScreenSurface screen;
+    if (m_software) screen = [window = m_window.get()] { return SDL_GetWindowSurface(window); };
+    m_frame = std::make_unique<FrameRenderer>(m_renderer.get(), m_options.assets, *m_fonts, std::move(screen));
     StartAudio();
     Services::Shared().SetAlertDialog(std::make_unique<SdlAlertDialog>(m_window.get(), Services::Shared().Queue()));
     // Work posted from any thread (a finished fetch) wakes the sleeping loop.

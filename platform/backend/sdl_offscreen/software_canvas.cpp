@@ -14,7 +14,8 @@ SoftwareCanvas::SoftwareCanvas(int width, int height, AssetLookup assets, TtfFon
         log::Error(std::string("cannot make a software renderer: ") + SDL_GetError());
         return;
     }
-    m_frame = std::make_unique<FrameRenderer>(m_renderer.get(), std::move(assets), fonts);
+    m_frame = std::make_unique<FrameRenderer>(m_renderer.get(), std::move(assets), fonts,
+                                              [surface = m_surface.get()] { return surface; });
 }
 
 void SoftwareCanvas::Draw(const std::vector<DrawList>& lists, const SDL_Rect& gameArea) {

@@ -36,7 +36,7 @@ SDL_Rect Pixels(float x, float y, float width, float height) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, AssetLookup assets, TtfFonts& fonts)
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, AssetLookup assets, TtfFonts& fonts, ScreenSurface screen)
     : m_renderer(renderer), m_textures(renderer, std::move(assets)), m_text(renderer, fonts) {
     // A GPU scales pictures as it draws them, at no cost.
     if (IsSoftwareRenderer(renderer)) {
@@ -45,7 +45,24 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, AssetLookup assets, TtfFont
         SDL_GetRendererOutputSize(renderer, &width, &height);
         m_scaled.emplace(renderer, std::max<std::size_t>(4u << 20, static_cast<std::size_t>(width) * height * 4));
         m_tint.emplace(renderer);
+        m_screen = std::move(screen);
     }
+}
+
+void FrameRenderer::DrawnOnScreen() {
+    m_onScreen.reset();
+    if (m_scaled) m_drawnStraight = m_scaled->drawnOnto() - m_straightFrom;
+}
+
+void FrameRenderer::DrawingOnScreen(const SDL_Rect& gameArea) {
+    m_onScreen.reset();
+    m_straightFrom = m_scaled ? m_scaled->drawnOnto() : 0;
+    SDL_Surface* surface = m_screen ? m_screen() : nullptr;
+    if (!surface || SDL_MUSTLOCK(surface) || !surface->pixels ||
+        (surface->format->format != SDL_PIXELFORMAT_ARGB8888 && surface->format->format != SDL_PIXELFORMAT_RGB888))
+        return;
+    m_onScreen = ScreenPixels{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h,
+                              gameArea};
 }
 
 void FrameRenderer::ReleasePictures() {
@@ -77,8 +94,10 @@ void FrameRenderer::RenderScreen(const std::vector<DrawList>& lists, const SDL_R
     SDL_RenderSetViewport(m_renderer, &gameArea);
     const SDL_Rect whole{0, 0, gameArea.w, gameArea.h};
     const DrawStart start = FirstShown(lists, whole, nullptr);
+    DrawingOnScreen(gameArea);
     for (std::size_t i = start.list; i < lists.size(); ++i)
         if (lists[i].target.empty()) RenderList(lists[i], &whole, nullptr, i == start.list ? start : DrawStart{});
+    DrawnOnScreen();
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
@@ -129,6 +148,7 @@ void FrameRenderer::KeepShown(const std::vector<DrawList>& lists) {
 
 void FrameRenderer::Render(const std::vector<DrawList>& lists, const SDL_Rect& gameArea) {
     m_drawn = 0;
+    m_drawnStraight = 0;
     m_textures.NextFrame();
     m_text.NextFrame();
     m_damage.Forget();
@@ -151,6 +171,7 @@ const DrawnArea& FrameRenderer::RenderChanges(std::vector<DrawList> lists, const
         m_damage.Compare(std::move(lists), {static_cast<float>(gameArea.w), static_cast<float>(gameArea.h)});
     const std::vector<DrawList>& current = m_damage.lists();
     m_drawn = 0;
+    m_drawnStraight = 0;
     m_drawnArea = {};
     m_textures.NextFrame();
     m_text.NextFrame();
@@ -168,6 +189,7 @@ const DrawnArea& FrameRenderer::RenderChanges(std::vector<DrawList> lists, const
         return m_drawnArea;
     }
     SDL_RenderSetViewport(m_renderer, &gameArea);
+    DrawingOnScreen(gameArea);
     for (const Rect& r : changes.areas) {
         const SDL_Rect area = Pixels(r.x, r.y, r.width, r.height);
         const DrawStart start = FirstShown(current, area, &m_damage.bounds());
@@ -176,6 +198,7 @@ const DrawnArea& FrameRenderer::RenderChanges(std::vector<DrawList> lists, const
                 RenderList(current[i], &area, &m_damage.bounds()[i], i == start.list ? start : DrawStart{});
         m_drawnArea.rects.push_back({area.x + gameArea.x, area.y + gameArea.y, area.w, area.h});
     }
+    DrawnOnScreen();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     return m_drawnArea;
 }
@@ -229,7 +252,7 @@ bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect
     const PictureKey picture{command.source, &command.name, command.textStyle,
                              command.source == DrawSource::RenderTarget ? m_textures.TargetVersion(command.name) : 0};
     if (DrawAsQuadCopies(m_renderer, texture, command, offset, m_scaled ? &*m_scaled : nullptr, picture, visible, &clip,
-                         m_tint ? &*m_tint : nullptr))
+                         m_tint ? &*m_tint : nullptr, m_onScreen ? &*m_onScreen : nullptr))
         return true;
     // Opaque colour is written, not blended: the same pixels, and SDL's software renderer blends a
     // triangle through a temporary picture of its size, made and freed for every triangle.

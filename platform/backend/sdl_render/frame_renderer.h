@@ -11,6 +11,7 @@
 // over the first's) is not drawn at all.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,7 +43,10 @@ struct DrawStart {
 
 class FrameRenderer {
 public:
-    FrameRenderer(SDL_Renderer* renderer, AssetLookup assets, TtfFonts& fonts);
+    // `screen`, with a software renderer: the surface it draws the screen into (the window's, or
+    // the canvas's), whose pixels a big turned picture is turned straight onto.
+    using ScreenSurface = std::function<SDL_Surface*()>;
+    FrameRenderer(SDL_Renderer* renderer, AssetLookup assets, TtfFonts& fonts, ScreenSurface screen = {});
 
     // The whole frame. `gameArea`: where the screen is in the output, pixels from its top left. The
     // output outside it is cleared to black (the letterbox bars). Does not present.
@@ -61,6 +65,9 @@ public:
 
     // Commands drawn by the last Render or RenderChanges (missing pictures and empty text do not count).
     std::size_t drawnLastFrame() const { return m_drawn; }
+    // Of those, pictures drawn straight onto the screen's pixels (big turned ones, and ones at a
+    // size not drawn at before).
+    std::size_t drawnStraightLastFrame() const { return m_drawnStraight; }
 
 private:
     // The pictures and labels the lists show stay in their caches this frame, drawn again or not.
@@ -81,12 +88,18 @@ private:
     // Within its camera's rectangle and `area` of it.
     bool Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect& cameraRect, const SDL_Rect& area);
     SDL_Texture* TextureFor(const DrawCommand& command);
+    // The screen surface's pixels with the game area as viewport, from now until DrawnOnScreen,
+    // when it can be drawn into straight (32 bits a pixel, blue first, no lock needed).
+    void DrawingOnScreen(const SDL_Rect& gameArea);
+    void DrawnOnScreen();
 
     SDL_Renderer* m_renderer;
     TextureCache m_textures;
     TextCache m_text;
     std::optional<ScaledPictures> m_scaled;  // the software renderer's
     std::optional<TintScratch> m_tint;       // so is this
+    ScreenSurface m_screen;                  // and this
+    std::optional<ScreenPixels> m_onScreen;  // while the screen lists are drawn
     FrameDamage m_damage;
     KeptLayers m_layers;
     SDL_Rect m_changesArea{};
@@ -94,6 +107,8 @@ private:
     std::vector<SDL_Vertex> m_vertices;  // reused between commands
     std::vector<SDL_Rect> m_spans;       // so are these
     std::size_t m_drawn = 0;
+    std::size_t m_drawnStraight = 0;
+    std::size_t m_straightFrom = 0;  // the scaled pictures' count when the screen lists began
 };
 
 }  // namespace meadow

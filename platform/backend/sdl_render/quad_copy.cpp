@@ -51,6 +51,7 @@ struct Copy {
     int screenPixels;  // of the renderer's output
     const SDL_Rect* area;  // only quads that may colour it are drawn, when given
     TintScratch* tint;
+    const ScreenPixels* screen;  // when drawing the screen with the software renderer
 };
 
 // How far past its corners a quad may colour pixels: rounding, and a small turned quad snapped
@@ -99,6 +100,21 @@ bool CopyInBands(const Copy& to, const DrawVertex* v, const SDL_Rect& piece, con
     return true;
 }
 
+// A picture drawn at `at`'s size, not asked for at it before, stretched straight onto the screen
+// within the part being drawn (ScaledPictures::StretchedOnto), in the quad's colour as CopyTinted
+// copies; false when it is to be made whole and copied.
+bool StretchOnto(const Copy& to, const DrawVertex* v, const SDL_Rect& piece, const SDL_Rect& at, bool mirrorX,
+                 bool mirrorY) {
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&at, to.area, &shown)) return true;
+    const SDL_Color colour{ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b),
+                           ColourByte(v[0].color.a)};
+    const bool cover = colour.a == 255 && IsOpaque(to.texture);
+    return to.scaled->StretchedOnto(*to.picture, to.texture, piece, at.w, at.h, mirrorX, mirrorY,
+                                    {shown.x - at.x, shown.y - at.y, shown.w, shown.h}, {shown.x, shown.y}, colour,
+                                    !cover, *to.screen);
+}
+
 // An upright quad, mirrored or not, at whole pixels (the edges rounded, so a picture that moves
 // keeps its size), copied at its own size; false when the quad is turned.
 bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
@@ -128,6 +144,7 @@ bool CopyUpright(const Copy& to, const DrawVertex* v, Vec2 offset) {
         if (fitsScreen && to.scaled->FirstSightInBands(*to.picture, to.texture, piece, at.w, at.h, mirrorX, mirrorY, part) &&
             CopyInBands(to, v, piece, at, part, mirrorX, mirrorY))
             return true;
+        if (fitsScreen && to.screen && to.area && StretchOnto(to, v, piece, at, mirrorX, mirrorY)) return true;
         if (fitsScreen) {
             // Stretched whole at the size it is drawn, and the part that shows copied from that:
             // the same pixels however it is clipped (scrolled, or drawn again in parts).
@@ -183,10 +200,13 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
     if (to.scaled && static_cast<double>(width) * height <= kMostTurnedPixels) {
         const Vec2 corners[4] = {p0, p1, p2, p3};
         const Vec2 uvs[4] = {v[0].uv, v[1].uv, v[2].uv, v[3].uv};
+        const SDL_Color colour{ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b),
+                               ColourByte(v[0].color.a)};
+        // A big one straight onto the screen's pixels, where it shows.
+        if (to.screen && to.area && to.scaled->TurnedOnto(*to.picture, texture, corners, uvs, colour, *to.screen, *to.area))
+            return;
         SDL_Rect at{}, from{};
         if (SDL_Texture* turned = to.scaled->Turned(*to.picture, texture, corners, uvs, at, from)) {
-            const SDL_Color colour{ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b),
-                                   ColourByte(v[0].color.a)};
             const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
             // Tinted only where it shows in the part being drawn.
             SDL_Rect shown = at;
@@ -214,14 +234,14 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
 
 bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
                       ScaledPictures* scaled, const PictureKey& picture, const SDL_Rect& visible,
-                      const SDL_Rect* area, TintScratch* tint) {
+                      const SDL_Rect* area, TintScratch* tint, const ScreenPixels* screen) {
     if (!texture || !IsQuadPattern(command)) return false;
     int texWidth = 0, texHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &texWidth, &texHeight) != 0) return false;
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     const Copy copy{renderer, texture,  texWidth, texHeight, picture.name ? scaled : nullptr, &picture, visible,
-                    outputWidth * outputHeight, area, tint};
+                    outputWidth * outputHeight, area, tint, screen};
     for (size_t f = 0; f < command.vertices.size(); f += 4) CopyQuad(copy, &command.vertices[f], offset);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);

@@ -22,10 +22,12 @@ namespace meadow {
 // and its clip in pixels of the viewport, when it is bigger than the screen), and a turned one
 // from `scaled` too, tinted in `tint` when it has a colour (a fading spark). Without `scaled`,
 // the renderer places, scales and turns it. With `area` (pixels of the viewport: the part of the
-// screen being drawn again), quads that cannot colour a pixel of it are left out.
+// screen being drawn again), quads that cannot colour a pixel of it are left out. With `screen`
+// (the pixels the software renderer draws the screen into) as well, a big turned quad is turned
+// straight onto them within `area`.
 bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
                       ScaledPictures* scaled = nullptr, const PictureKey& picture = {}, const SDL_Rect& visible = {},
-                      const SDL_Rect* area = nullptr, TintScratch* tint = nullptr);
+                      const SDL_Rect* area = nullptr, TintScratch* tint = nullptr, const ScreenPixels* screen = nullptr);
 
 // The whole pixels an upright quad (four vertices in the collector's order) covers, its edges
 // rounded as it is copied or filled; false when it is turned.

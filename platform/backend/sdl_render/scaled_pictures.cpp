@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/backend/sdl_render/free_memory.h"
+#include "platform/backend/sdl_render/screen_copy.h"
 #include "platform/backend/sdl_render/stretch.h"
 #include "platform/backend/sdl_render/texture_cache.h"
 #include "platform/backend/sdl_render/turn.h"
@@ -30,6 +31,8 @@ constexpr long long kMostScratchWaste = 2;
 constexpr std::size_t kFewestBandedBytes = 512u << 10;
 // Asked for again, a part of at most this fraction of it is stretched again alone, not made whole.
 constexpr long long kMostBandedPart = 4;
+// A picture stretched straight onto the screen is stretched this many rows at a time.
+constexpr int kRowsOnto = 16;
 
 // The texture's pixels, when it is one of the software renderer's pictures (a surface in memory).
 struct Locked {
@@ -139,6 +142,59 @@ bool ScaledPictures::FillByStretch(SDL_Texture* into, const Key& key, SDL_Textur
     if (mirrorY)
         for (int y = 0; y < part.h / 2; ++y)
             std::swap_ranges(pixels + y * pitch, pixels + y * pitch + part.w, pixels + (part.h - 1 - y) * pitch);
+    return true;
+}
+
+bool ScaledPictures::StretchedOnto(const PictureKey& picture, SDL_Texture* texture, const SDL_Rect& piece, int width,
+                                   int height, bool mirrorX, bool mirrorY, const SDL_Rect& part, SDL_Point onto,
+                                   SDL_Color colour, bool blend, const ScreenPixels& screen) {
+    if (!picture.name || width <= 0 || height <= 0 || part.w <= 0 || part.h <= 0) return false;
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (access != SDL_TEXTUREACCESS_STREAMING || mode != SDL_BLENDMODE_BLEND) return false;
+    // Onto the screen only where it is.
+    const SDL_Rect wanted{onto.x + screen.viewport.x, onto.y + screen.viewport.y, part.w, part.h};
+    const SDL_Rect whole{0, 0, screen.width, screen.height};
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&wanted, &whole, &shown)) return true;
+    const Key key = WholeKey(picture, piece, width, height, mirrorX, mirrorY);
+    if (m_entries.count(key)) return false;
+    const bool inScratch = std::any_of(m_scratches.begin(), m_scratches.end(), [&](const Scratch& scratch) {
+        return scratch.texture && !(scratch.key < key) && !(key < scratch.key);
+    });
+    if (inScratch) return false;
+    const auto [seen, fresh] = m_seen.try_emplace(key, m_frame);
+    if (!fresh && seen->second != m_frame) return false;
+    const Locked source(texture);
+    if (!source.view.pixels) return false;
+    const PixelsView view{source.view.pixels + piece.y * source.view.pitch + piece.x, piece.w, piece.h,
+                          source.view.pitch};
+    Key halves = key;
+    halves.shape.resize(4);  // the piece
+    const PixelsView level = Halved(halves, view, static_cast<float>(piece.w) / static_cast<float>(width),
+                                    static_cast<float>(piece.h) / static_cast<float>(height));
+    // The window of the drawn picture that shows, and where it is in the picture as it is (mirrored:
+    // that window turned round).
+    const SDL_Rect window{part.x + shown.x - wanted.x, part.y + shown.y - wanted.y, shown.w, shown.h};
+    const int fromX = mirrorX ? width - window.x - window.w : window.x;
+    m_rows.resize(static_cast<std::size_t>(window.w) * kRowsOnto);
+    // What waits to be drawn under it lands first.
+    SDL_RenderFlush(m_renderer);
+    for (int row = 0; row < window.h; row += kRowsOnto) {
+        const int rows = std::min(kRowsOnto, window.h - row);
+        // Rows row.. of the window: mirrored top to bottom, the picture's rows that land there.
+        const int fromY = mirrorY ? height - (window.y + row + rows) : window.y + row;
+        Stretch(level, width, height, {fromX, fromY, window.w, rows}, m_rows.data(), window.w);
+        for (int k = 0; k < rows; ++k) {
+            std::uint32_t* line = m_rows.data() + static_cast<std::size_t>(mirrorY ? rows - 1 - k : k) * window.w;
+            if (mirrorX) std::reverse(line, line + window.w);
+            std::uint32_t* to = screen.pixels + static_cast<std::ptrdiff_t>(shown.y + row + k) * screen.pitch + shown.x;
+            CopyAsSdl(line, window.w, colour, blend, to);
+        }
+    }
+    ++m_drawnOnto;
     return true;
 }
 
@@ -384,40 +440,61 @@ SDL_Texture* ScaledPictures::Stretched(const PictureKey& picture, SDL_Texture* t
     return entry->texture.get();
 }
 
-SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* texture, const Vec2 (&corners)[4],
-                                    const Vec2 (&uvs)[4], SDL_Rect& at, SDL_Rect& from) {
-    if (!picture.name) return nullptr;
+bool ScaledPictures::ShapeOf(const PictureKey& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                             TurnedShape& shape) {
     Vec2 snapped[4] = {corners[0], corners[1], corners[2], corners[3]};
-    SnapSmallTurn(snapped);
+    shape.small = SnapSmallTurn(snapped);
     float x0 = snapped[0].x, x1 = x0, y0 = snapped[0].y, y1 = y0;
     for (const Vec2& c : snapped) {
         x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
         y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
     }
+    SDL_Rect& at = shape.at;
     at = {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
     at.w = static_cast<int>(std::ceil(x1)) - at.x;
     at.h = static_cast<int>(std::ceil(y1)) - at.y;
-    from = {0, 0, at.w, at.h};
-    if (at.w <= 0 || at.h <= 0) return nullptr;
+    if (at.w <= 0 || at.h <= 0) return false;
     // The picture is turned from the corners and uvs as the key holds them, so that every quad of
     // one key (two sparks alike, wherever they are) gets the very same pixels.
-    Vec2 local[4], keyedUvs[4];
-    Key key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
-            {at.w, at.h}};
-    auto step = [&key](float value, float steps) {
+    shape.key = Key{static_cast<int>(picture.source), *picture.name, picture.textStyle.pixelSize, picture.textStyle.bold,
+                    {at.w, at.h}};
+    auto step = [&shape](float value, float steps) {
         const long stepped = std::lround(value * steps);
-        key.shape.push_back(static_cast<int>(stepped));
+        shape.key.shape.push_back(static_cast<int>(stepped));
         return static_cast<float>(stepped) / steps;
     };
     for (int i = 0; i < 4; ++i) {
-        local[i].x = step(snapped[i].x - static_cast<float>(at.x), kCornerSteps);
-        local[i].y = step(snapped[i].y - static_cast<float>(at.y), kCornerSteps);
-        keyedUvs[i].x = step(uvs[i].x, kUvSteps);
-        keyedUvs[i].y = step(uvs[i].y, kUvSteps);
+        shape.local[i].x = step(snapped[i].x - static_cast<float>(at.x), kCornerSteps);
+        shape.local[i].y = step(snapped[i].y - static_cast<float>(at.y), kCornerSteps);
+        shape.uvs[i].x = step(uvs[i].x, kUvSteps);
+        shape.uvs[i].y = step(uvs[i].y, kUvSteps);
     }
+    return true;
+}
+
+PixelsView ScaledPictures::TurnedLevel(const TurnedShape& shape, const PixelsView& picture) {
+    // Halved while the picture is more than twice the size it is drawn at, and at just half of it.
+    // The sides to a 16th of a pixel: a snapped quad's whole pixels, whatever the key rounded, so
+    // that alike quads are halved alike.
+    auto side = [](Vec2 a, Vec2 b) { return std::max(1.0f, std::round((b - a).Length() * 16) / 16); };
+    const float across = side(shape.local[1], shape.local[2]), down = side(shape.local[1], shape.local[0]);
+    const float shrinkX = std::abs(shape.uvs[2].x - shape.uvs[1].x) * static_cast<float>(picture.width) / across;
+    const float shrinkY = std::abs(shape.uvs[0].y - shape.uvs[1].y) * static_cast<float>(picture.height) / down;
+    const Key whole{shape.key.source, shape.key.name, shape.key.pixelSize, shape.key.bold, {}};
+    return Halved(whole, picture, shrinkX * kJustHalf, shrinkY * kJustHalf);
+}
+
+SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* texture, const Vec2 (&corners)[4],
+                                    const Vec2 (&uvs)[4], SDL_Rect& at, SDL_Rect& from) {
+    if (!picture.name) return nullptr;
+    TurnedShape shape;
+    if (!ShapeOf(picture, corners, uvs, shape)) return nullptr;
+    at = shape.at;
+    from = {0, 0, at.w, at.h};
     int access = SDL_TEXTUREACCESS_STATIC;
     SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
     if (access != SDL_TEXTUREACCESS_STREAMING) return nullptr;
+    const Key& key = shape.key;
     Scratch* scratch = nullptr;
     SDL_Texture* into = nullptr;
     const bool kept = m_entries.count(key) > 0;
@@ -441,19 +518,39 @@ SDL_Texture* ScaledPictures::Turned(const PictureKey& picture, SDL_Texture* text
             Drop(key);
         return nullptr;
     }
-    // Halved while the picture is more than twice the size it is drawn at, and at just half of it.
-    // The sides to a 16th of a pixel: a snapped quad's whole pixels, whatever the key rounded, so
-    // that alike quads are halved alike.
-    auto side = [](Vec2 a, Vec2 b) { return std::max(1.0f, std::round((b - a).Length() * 16) / 16); };
-    const float across = side(local[1], local[2]), down = side(local[1], local[0]);
-    const float shrinkX = std::abs(keyedUvs[2].x - keyedUvs[1].x) * static_cast<float>(source.view.width) / across;
-    const float shrinkY = std::abs(keyedUvs[0].y - keyedUvs[1].y) * static_cast<float>(source.view.height) / down;
-    const Key whole{key.source, key.name, key.pixelSize, key.bold, {}};
-    Turn(Halved(whole, source.view, shrinkX * kJustHalf, shrinkY * kJustHalf), local, keyedUvs, out.Pixels(), at.w,
-         at.h, out.view.pitch);
+    Turn(TurnedLevel(shape, source.view), shape.local, shape.uvs, out.Pixels(), at.w, at.h, out.view.pitch);
     // A turned picture has transparent corners, whatever the picture.
     SDL_SetTextureUserData(into, nullptr);
     return into;
+}
+
+bool ScaledPictures::TurnedOnto(const PictureKey& picture, SDL_Texture* texture, const Vec2 (&corners)[4],
+                                const Vec2 (&uvs)[4], SDL_Color colour, const ScreenPixels& screen,
+                                const SDL_Rect& area) {
+    if (!picture.name) return false;
+    TurnedShape shape;
+    // A small quad (a spark) is turned into a picture kept for its next frames.
+    if (!ShapeOf(picture, corners, uvs, shape) || shape.small) return false;
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    SDL_GetTextureBlendMode(texture, &blend);
+    if (access != SDL_TEXTUREACCESS_STREAMING || blend != SDL_BLENDMODE_BLEND) return false;
+    // Where it shows: within the part being drawn, and the screen (pixels of the screen).
+    const SDL_Rect quad{shape.at.x + screen.viewport.x, shape.at.y + screen.viewport.y, shape.at.w, shape.at.h};
+    const SDL_Rect part{area.x + screen.viewport.x, area.y + screen.viewport.y, area.w, area.h};
+    const SDL_Rect whole{0, 0, screen.width, screen.height};
+    SDL_Rect shown{}, clip{};
+    if (!SDL_IntersectRect(&quad, &part, &shown) || !SDL_IntersectRect(&shown, &whole, &clip)) return true;
+    const Locked source(texture);
+    if (!source.view.pixels) return false;
+    // What waits to be drawn under it lands first.
+    SDL_RenderFlush(m_renderer);
+    TurnOnto(TurnedLevel(shape, source.view), shape.local, shape.uvs, shape.at.w, shape.at.h,
+             {clip.x - quad.x, clip.y - quad.y, clip.w, clip.h}, colour,
+             screen.pixels + static_cast<std::ptrdiff_t>(clip.y) * screen.pitch + clip.x, screen.pitch);
+    ++m_drawnOnto;
+    return true;
 }
 
 void ScaledPictures::EndFrame() {

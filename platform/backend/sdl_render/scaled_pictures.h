@@ -35,6 +35,15 @@ struct PictureKey {
     std::uint64_t version = 0;
 };
 
+// The pixels SDL's software renderer draws the screen into (32 bits, blue first), and where its
+// viewport is in them.
+struct ScreenPixels {
+    std::uint32_t* pixels = nullptr;
+    int pitch = 0;  // pixels a row
+    int width = 0, height = 0;
+    SDL_Rect viewport{};
+};
+
 class ScaledPictures {
 public:
     explicit ScaledPictures(SDL_Renderer* renderer, std::size_t budgetBytes = 8u << 20);
@@ -75,6 +84,23 @@ public:
     // cannot be read). A small quad is snapped first (SnapSmallTurn), so a particle's turns repeat.
     SDL_Texture* Turned(const PictureKey& key, SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
                         SDL_Rect& at, SDL_Rect& from);
+    // A big turned quad (not one SnapSmallTurn snaps) turned straight onto the screen within `area`
+    // (pixels of the viewport: its clip), tinted by `colour`: what a copy of Turned's picture in
+    // that colour would give, without the picture of the whole quad (a card spinning away is a new
+    // one every frame). False, nothing drawn, for a small quad or one it cannot read.
+    bool TurnedOnto(const PictureKey& key, SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                    SDL_Color colour, const ScreenPixels& screen, const SDL_Rect& area);
+    // The window `part` (pixels of the drawn size) of `piece` of `texture` stretched to width x
+    // height and mirrored as asked, straight onto the screen with its top left at `onto` (pixels of
+    // the viewport), copied in `colour` and blended or not as SDL copies a stretched copy: for a
+    // size not asked for in an earlier frame (a picture growing or shrinking as it moves), which
+    // would be made in a scratch texture, drawn once and dropped. False, nothing drawn, for one
+    // kept, or asked for before (StretchedWhole makes it whole and keeps it), or not readable.
+    bool StretchedOnto(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& piece, int width, int height,
+                       bool mirrorX, bool mirrorY, const SDL_Rect& part, SDL_Point onto, SDL_Color colour, bool blend,
+                       const ScreenPixels& screen);
+    // Pictures drawn straight onto the screen (TurnedOnto, StretchedOnto) since this was made.
+    std::size_t drawnOnto() const { return m_drawnOnto; }
     // Lets go of the least recently drawn beyond the budget, which scratch textures count in.
     void EndFrame();
     // Lets go of everything.
@@ -105,6 +131,17 @@ private:
         std::size_t bytes = 0;
     };
 
+    // A turned quad's bounding box (pixels of the viewport) and its corners within it and uvs as
+    // its key holds them.
+    struct TurnedShape {
+        SDL_Rect at{};
+        Vec2 local[4], uvs[4];
+        Key key;
+        bool small = false;  // snapped to a step of turn (SnapSmallTurn)
+    };
+    static bool ShapeOf(const PictureKey& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], TurnedShape& shape);
+    // The picture, or the half of it the turned quad takes (kept for the next draws).
+    PixelsView TurnedLevel(const TurnedShape& shape, const PixelsView& picture);
     static Key WholeKey(const PictureKey& picture, const SDL_Rect& piece, int width, int height, bool mirrorX,
                         bool mirrorY);
     // The entry for `key`, made (width x height, `access`) when new; `ready` says whether it holds
@@ -171,6 +208,8 @@ private:
     std::map<BandedName, std::uint64_t> m_bandedLately;  // a picture first seen big, and when
     std::vector<Scratch> m_scratches;
     Scratch m_band;  // StretchedBand's
+    std::vector<std::uint32_t> m_rows;  // StretchedOnto's, a few rows at a time
+    std::size_t m_drawnOnto = 0;
 };
 
 }  // namespace meadow

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace meadow {
 namespace {
 
@@ -35,11 +39,63 @@ std::vector<Tap> Taps(int sourceSize, int size, int from, int count) {
     return taps;
 }
 
-// Whether every pixel of the row from `first` to `last` (inclusive) is opaque.
-bool OpaqueRow(const std::uint32_t* row, std::size_t first, std::size_t last) {
-    std::uint32_t all = 0xff000000u;
-    for (std::size_t x = first; x <= last; ++x) all &= row[x];
-    return (all >> 24) == 0xff;
+// Alpha bytes of a source row mixed across (MixAcross): whether both neighbours are opaque, both
+// clear, or neither.
+constexpr std::uint32_t kBothOpaque = 0xff000000u, kBothClear = 0, kSoft = 0x01000000u;
+
+// A source row mixed across for each output column: its colours as they are (as MixRgb mixes them,
+// red and blue side by side in one word) and, in the alpha byte, what the two neighbours' alphas
+// are. Output rows sampling it mix it down once more where all four neighbours are opaque.
+void MixAcross(const std::uint32_t* from, const std::vector<Tap>& columns, std::uint32_t* into) {
+    for (std::size_t x = 0; x < columns.size(); ++x) {
+        const Tap& column = columns[x];
+        const std::uint32_t a = from[column.first], b = from[column.second];
+        const std::uint32_t kind = ((a & b) >> 24) == 0xff ? kBothOpaque : ((a | b) >> 24) == 0 ? kBothClear : kSoft;
+        into[x] = kind | MixRgb(a, b, column.weight);
+    }
+}
+
+// Where both rows' mixes across are of opaque neighbours only: those mixed down by `weight`, opaque;
+// where both are of clear ones: clear. Else `soft` is asked for the pixel. With SSE2 four pixels at
+// a time, to the same bit.
+template <typename Soft>
+void MixDown(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t weight, std::size_t count,
+             std::uint32_t* line, Soft&& soft) {
+    auto one = [&](std::size_t x) {
+        const std::uint32_t t = top[x], b = bottom[x];
+        if ((t & b & kBothOpaque) == kBothOpaque)
+            line[x] = kBothOpaque | MixRgb(t, b, weight);
+        else if (((t | b) & kBothOpaque) == kBothClear)
+            line[x] = 0;
+        else
+            line[x] = soft(x);
+    };
+    std::size_t x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - weight)), take = _mm_set1_epi16(static_cast<short>(weight));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kBothOpaque));
+    auto mix = [&](__m128i t, __m128i b) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(t, keep), _mm_mullo_epi16(b, take)), half), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x));
+        const __m128i kinds = _mm_and_si128(_mm_and_si128(t, b), opaque);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(kinds, opaque)) == 0xffff) {
+            const __m128i low = mix(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero));
+            const __m128i high = mix(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + x), _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(t, b), opaque), zero)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + x), zero);
+            continue;
+        }
+        for (std::size_t k = x; k < x + 4; ++k) one(k);
+    }
+#endif
+    for (; x < count; ++x) one(x);
 }
 
 }  // namespace
@@ -90,54 +146,30 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
     }
     const std::vector<Tap> columns = Taps(s.width, width, part.x, part.width);
     const std::vector<Tap> rows = Taps(s.height, height, part.y, part.height);
-    // Only the columns the window samples (a close-up shows a small part of a big picture).
-    const auto firstColumn = static_cast<std::size_t>(columns.front().first);
-    const auto lastColumn = static_cast<std::size_t>(columns.back().second);
     const auto outColumns = static_cast<std::size_t>(part.width);
-    // A source row opaque all along (most rows of a picture) mixed across once, its colours as they
-    // are, red and blue side by side in one word, for the output rows that sample it.
-    std::vector<std::uint32_t> opaqueAcross[2] = {std::vector<std::uint32_t>(outColumns),
-                                                  std::vector<std::uint32_t>(outColumns)};
-    int opaqueHeld[2] = {-1, -1};
-    auto opaqueRowFor = [&](int sourceRow, int keepRow) -> const std::uint32_t* {
+    // Each source row sampled mixed across once, for the output rows that sample it.
+    std::vector<std::uint32_t> across[2] = {std::vector<std::uint32_t>(outColumns), std::vector<std::uint32_t>(outColumns)};
+    int held[2] = {-1, -1};
+    auto acrossFor = [&](int sourceRow, int keepRow) -> const std::uint32_t* {
         for (std::size_t slot = 0; slot < 2; ++slot)
-            if (opaqueHeld[slot] == sourceRow) return opaqueAcross[slot].data();
-        const std::size_t slot = opaqueHeld[0] == keepRow ? 1 : 0;
-        const std::uint32_t* from = s.pixels + static_cast<std::size_t>(sourceRow) * s.pitch;
-        std::uint32_t* into = opaqueAcross[slot].data();
-        for (std::size_t x = 0; x < outColumns; ++x) {
-            const Tap& column = columns[x];
-            into[x] = MixRgb(from[column.first], from[column.second], column.weight);
-        }
-        opaqueHeld[slot] = sourceRow;
-        return into;
+            if (held[slot] == sourceRow) return across[slot].data();
+        const std::size_t slot = held[0] == keepRow ? 1 : 0;
+        MixAcross(s.pixels + static_cast<std::size_t>(sourceRow) * s.pitch, columns, across[slot].data());
+        held[slot] = sourceRow;
+        return across[slot].data();
     };
     for (int y = 0; y < part.height; ++y) {
         const Tap& row = rows[static_cast<std::size_t>(y)];
-        std::uint32_t* line = out + static_cast<std::size_t>(y) * outPitch;
+        const std::uint32_t* top = acrossFor(row.first, row.second);
+        const std::uint32_t* bottom = acrossFor(row.second, row.first);
         const std::uint32_t* topSource = s.pixels + static_cast<std::size_t>(row.first) * s.pitch;
         const std::uint32_t* bottomSource = s.pixels + static_cast<std::size_t>(row.second) * s.pitch;
-        if (OpaqueRow(topSource, firstColumn, lastColumn) && OpaqueRow(bottomSource, firstColumn, lastColumn)) {
-            const std::uint32_t* top = opaqueRowFor(row.first, row.second);
-            const std::uint32_t* bottom = opaqueRowFor(row.second, row.first);
-            for (std::size_t x = 0; x < outColumns; ++x) line[x] = 0xff000000u | MixRgb(top[x], bottom[x], row.weight);
-            continue;
-        }
-        // Else pixel by pixel: nothing where all four are clear, the colours as they are where all
-        // four are opaque, and else alpha-weighted, in integers.
-        for (std::size_t x = 0; x < outColumns; ++x) {
+        // Where the four neighbours are neither all opaque nor all clear: alpha-weighted, in integers.
+        auto soft = [&](std::size_t x) -> std::uint32_t {
             const Tap& column = columns[x];
             const std::uint32_t q[4] = {topSource[column.first], topSource[column.second], bottomSource[column.first],
                                         bottomSource[column.second]};
-            if (((q[0] | q[1] | q[2] | q[3]) >> 24) == 0) {
-                line[x] = 0;
-                continue;
-            }
             const std::uint32_t wx = column.weight, wy = row.weight;
-            if ((q[0] & q[1] & q[2] & q[3]) >> 24 == 0xff) {
-                line[x] = 0xff000000u | MixRgb(MixRgb(q[0], q[1], wx), MixRgb(q[2], q[3], wx), wy);
-                continue;
-            }
             const std::uint32_t w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
             // Alpha times 65536; colour times alpha times 65536 (below 2^32: 255 * 255 * 65536).
             std::uint32_t a = 0, r = 0, g = 0, b = 0;
@@ -146,16 +178,14 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
                 a += weight;
                 r += weight * ((q[k] >> 16) & 0xff), g += weight * ((q[k] >> 8) & 0xff), b += weight * (q[k] & 0xff);
             }
-            if (a < 32768) {  // under half a step of alpha: nothing
-                line[x] = 0;
-                continue;
-            }
+            if (a < 32768) return 0;  // under half a step of alpha: nothing
             const float unweigh = 1 / static_cast<float>(a);
             auto channel = [unweigh](std::uint32_t c) {
                 return static_cast<std::uint32_t>(std::min(255.0f, static_cast<float>(c) * unweigh + 0.5f));
             };
-            line[x] = ((a + 32768) >> 16) << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
-        }
+            return ((a + 32768) >> 16) << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
+        };
+        MixDown(top, bottom, row.weight, outColumns, out + static_cast<std::size_t>(y) * outPitch, soft);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include <SDL.h>
+
 #include "platform/backend/sdl_render/stretch.h"
 #include "platform/core/math.h"
 
@@ -16,6 +18,13 @@ namespace meadow {
 // (0..1 across it).
 void Turn(const PixelsView& source, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], std::uint32_t* out, int width,
           int height, int outPitch);
+
+// The same quad's pixels within `clip` (of the width x height of Turn's picture) tinted by
+// `colour` and blended onto `screen` (the pixel at the clip's top left, `screenPitch` pixels a
+// row) as SDL's software renderer blends Turn's picture tinted by Tint: the same pixels, without
+// the picture of the whole quad. Each pixel is what it is when the whole is turned.
+void TurnOnto(const PixelsView& source, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], int width, int height,
+              const Window& clip, SDL_Color colour, std::uint32_t* screen, int screenPitch);
 
 // A small quad (a particle: no side longer than `kMostSnappedSide` pixels) that is a turned
 // rectangle, snapped to the nearest `kSnapDegrees`, whole-pixel sides and its centre on a whole

@@ -112,5 +112,58 @@ TEST(Stretch, MatchesBilinearOverWeightedColourWithinAUnit) {
     }
 }
 
+// The stretch of one pixel as its own, in its plain form: the four neighbours, nothing where all
+// are clear, mixed across then down where all are opaque, else weighed by their alphas.
+std::uint32_t StretchOnePixel(const StretchPicture& p, int w, int h, int x, int y) {
+    auto tap = [](int sourceSize, int size, int i, int& first, int& second) {
+        const double at = std::clamp((i + 0.5) * sourceSize / size - 0.5, 0.0, sourceSize - 1.0);
+        first = static_cast<int>(at);
+        second = std::min(first + 1, sourceSize - 1);
+        return static_cast<std::uint32_t>(std::lround((at - first) * 256));
+    };
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    const std::uint32_t wx = tap(p.width, w, x, x0, x1), wy = tap(p.height, h, y, y0, y1);
+    auto at = [&p](int px, int py) { return p.pixels[static_cast<std::size_t>(py * p.width + px)]; };
+    const std::uint32_t q[4] = {at(x0, y0), at(x1, y0), at(x0, y1), at(x1, y1)};
+    if (((q[0] | q[1] | q[2] | q[3]) >> 24) == 0) return 0;
+    if (((q[0] & q[1] & q[2] & q[3]) >> 24) == 0xff) return 0xff000000u | MixRgb(MixRgb(q[0], q[1], wx), MixRgb(q[2], q[3], wx), wy);
+    const std::uint32_t weight[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
+    std::uint32_t a = 0, c[3] = {0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        const std::uint32_t alpha = weight[k] * (q[k] >> 24);
+        a += alpha;
+        for (int i = 0; i < 3; ++i) c[i] += alpha * ((q[k] >> (16 - 8 * i)) & 0xff);
+    }
+    if (a < 32768) return 0;
+    std::uint32_t out = ((a + 32768) >> 16) << 24;
+    for (int i = 0; i < 3; ++i)
+        out |= static_cast<std::uint32_t>(std::min(255.0f, static_cast<float>(c[i]) * (1 / static_cast<float>(a)) + 0.5f))
+               << (16 - 8 * i);
+    return out;
+}
+
+TEST(Stretch, RowsMixedOnceAndManyPixelsAtATimeGiveEachPixelsOwnStretchToTheBit) {
+    // Opaque, clear and soft runs and lone pixels, so that groups of neighbours of every kind
+    // meet, at widths that leave every remainder of four.
+    std::srand(11);
+    for (int picture = 0; picture < 40; ++picture) {
+        StretchPicture p{1 + std::rand() % 40, 1 + std::rand() % 30, {}};
+        p.pixels.resize(static_cast<std::size_t>(p.width * p.height));
+        std::uint32_t alpha = 255;
+        for (std::uint32_t& px : p.pixels) {
+            if (std::rand() % 6 == 0) alpha = std::rand() % 3 == 0 ? 0 : std::rand() % 3 == 0 ? std::rand() % 256 : 255;
+            px = alpha << 24 | (static_cast<std::uint32_t>(std::rand()) & 0xffffffu);
+        }
+        // Shrunk at most by half (a stronger shrink halves the picture first).
+        const int w = (p.width + 1) / 2 + std::rand() % 90, h = (p.height + 1) / 2 + std::rand() % 60;
+        const Window part = picture % 2 ? Window{0, 0, w, h} : Window{w / 3, h / 4, w - w / 3, h - h / 4};
+        const auto out = Stretched(p, w, h, part);
+        for (int y = 0; y < part.height; ++y)
+            for (int x = 0; x < part.width; ++x)
+                ASSERT_EQ(out[static_cast<std::size_t>(y * part.width + x)], StretchOnePixel(p, w, h, part.x + x, part.y + y))
+                    << p.width << "x" << p.height << " to " << w << "x" << h << " at " << part.x + x << "," << part.y + y;
+    }
+}
+
 }  // namespace
 }  // namespace meadow

@@ -43,5 +43,23 @@ TEST(Tint, EachChannelTimesTheColourAndClearStaysClear) {
     }
 }
 
+TEST(Tint, ARowTintedManyPixelsAtATimeGivesEachPixelItsOwnTint) {
+    std::uint32_t seed = 99;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int row = 0; row < 50; ++row) {
+        const SDL_Color colour{static_cast<Uint8>(next() >> 24), static_cast<Uint8>(next() >> 24),
+                               static_cast<Uint8>(next() >> 24), static_cast<Uint8>(next() >> 24)};
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(1 + row % 13));
+        for (std::uint32_t& p : pixels) p = next() % 4 == 0 ? next() & 0xffffffu : next();
+        std::vector<std::uint32_t> tinted(pixels.size());
+        Tint({pixels.data(), static_cast<int>(pixels.size()), 1, 0}, colour, tinted.data(), 0);
+        for (std::size_t k = 0; k < pixels.size(); ++k) {
+            std::uint32_t alone = 0;
+            Tint({&pixels[k], 1, 1, 1}, colour, &alone, 1);
+            ASSERT_EQ(tinted[k], alone) << std::hex << pixels[k] << " in a row of " << std::dec << pixels.size();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace meadow
