@@ -252,7 +252,7 @@ bool FrameRenderer::Draw(const DrawCommand& command, Vec2 offset, const SDL_Rect
     const PictureKey picture{command.source, &command.name, command.textStyle,
                              command.source == DrawSource::RenderTarget ? m_textures.TargetVersion(command.name) : 0};
     if (DrawAsQuadCopies(m_renderer, texture, command, offset, m_scaled ? &*m_scaled : nullptr, picture, visible, &clip,
-                         m_tint ? &*m_tint : nullptr, m_onScreen ? &*m_onScreen : nullptr))
+                         m_tint ? &*m_tint : nullptr, m_onScreen ? &*m_onScreen : nullptr, &m_row))
         return true;
     // Opaque colour is written, not blended: the same pixels, and SDL's software renderer blends a
     // triangle through a temporary picture of its size, made and freed for every triangle.

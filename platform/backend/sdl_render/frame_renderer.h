@@ -106,6 +106,7 @@ private:
     DrawnArea m_drawnArea;
     std::vector<SDL_Vertex> m_vertices;  // reused between commands
     std::vector<SDL_Rect> m_spans;       // so are these
+    std::vector<std::uint32_t> m_row;    // and this
     std::size_t m_drawn = 0;
     std::size_t m_drawnStraight = 0;
     std::size_t m_straightFrom = 0;  // the scaled pictures' count when the screen lists began

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl_render/quad_copy.h"
 
 #include "platform/backend/sdl_render/colour_byte.h"
+#include "platform/backend/sdl_render/screen_copy.h"
 #include "platform/backend/sdl_render/texture_cache.h"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ struct Copy {
     const SDL_Rect* area;  // only quads that may colour it are drawn, when given
     TintScratch* tint;
     const ScreenPixels* screen;  // when drawing the screen with the software renderer
+    std::vector<std::uint32_t>* row;  // a row of pixels, reused
 };
 
 // How far past its corners a quad may colour pixels: rounding, and a small turned quad snapped
@@ -70,8 +72,51 @@ bool MayColour(const DrawVertex* v, Vec2 offset, const SDL_Rect& area) {
            y1 + offset.y + kMostPastCorners > static_cast<float>(area.y);
 }
 
+// `from` of `texture` (a picture of the software renderer's own) onto the screen's pixels at
+// `destination` (pixels of the viewport, the same size), within the part being drawn, in `colour`
+// and blended or not as SDL copies it; tinted by Tint first and blended plain when `tintFirst`
+// (as a tinted copy from TintScratch is). False, nothing drawn, when it cannot be read so.
+bool CopyOntoScreen(const Copy& to, SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& destination,
+                    SDL_Color colour, bool blend, bool tintFirst = false) {
+    if (!to.screen || !to.area || !to.row) return false;
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (access != SDL_TEXTUREACCESS_STREAMING || mode != SDL_BLENDMODE_BLEND) return false;
+    // Within the part being drawn and the screen (pixels of the screen).
+    const ScreenPixels& screen = *to.screen;
+    SDL_Rect shown{}, onScreen{};
+    const SDL_Rect whole{-screen.viewport.x, -screen.viewport.y, screen.width, screen.height};
+    if (!SDL_IntersectRect(&destination, to.area, &shown) || !SDL_IntersectRect(&shown, &whole, &onScreen)) return true;
+    const SDL_Rect part{from.x + onScreen.x - destination.x, from.y + onScreen.y - destination.y, onScreen.w, onScreen.h};
+    // What waits to be drawn under it lands first.
+    SDL_RenderFlush(to.renderer);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) return false;
+    to.row->resize(static_cast<std::size_t>(part.w));
+    for (int y = 0; y < part.h; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(pixels) + y * pitch);
+        std::uint32_t* onto = screen.pixels + static_cast<std::ptrdiff_t>(onScreen.y + screen.viewport.y + y) * screen.pitch +
+                              onScreen.x + screen.viewport.x;
+        if (tintFirst) {
+            Tint({line, part.w, 1, part.w}, colour, to.row->data(), part.w);
+            CopyAsSdl(to.row->data(), part.w, SDL_Color{255, 255, 255, 255}, true, onto);
+        } else {
+            CopyAsSdl(line, part.w, colour, blend, onto);
+        }
+    }
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
 // `from` of `drawn` (the picture, or a stretched copy of it) onto `destination`, in the quad's colour.
 void CopyTinted(const Copy& to, const DrawVertex* v, SDL_Texture* drawn, const SDL_Rect& from, const SDL_Rect& destination) {
+    const SDL_Color colour{ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b),
+                           ColourByte(v[0].color.a)};
+    // Nothing shows through an opaque picture: a plain copy, no blending.
+    if (CopyOntoScreen(to, drawn, from, destination, colour, !(colour.a == 255 && IsOpaque(to.texture)))) return;
     const Uint8 alpha = ColourByte(v[0].color.a);
     SDL_SetTextureColorMod(drawn, ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b));
     SDL_SetTextureAlphaMod(drawn, alpha);
@@ -208,6 +253,7 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
         SDL_Rect at{}, from{};
         if (SDL_Texture* turned = to.scaled->Turned(*to.picture, texture, corners, uvs, at, from)) {
             const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+            if (CopyOntoScreen(to, turned, from, at, colour, true, !plain)) return;
             // Tinted only where it shows in the part being drawn.
             SDL_Rect shown = at;
             if (to.area && !SDL_IntersectRect(&at, to.area, &shown)) return;
@@ -234,14 +280,15 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
 
 bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
                       ScaledPictures* scaled, const PictureKey& picture, const SDL_Rect& visible,
-                      const SDL_Rect* area, TintScratch* tint, const ScreenPixels* screen) {
+                      const SDL_Rect* area, TintScratch* tint, const ScreenPixels* screen,
+                      std::vector<std::uint32_t>* row) {
     if (!texture || !IsQuadPattern(command)) return false;
     int texWidth = 0, texHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &texWidth, &texHeight) != 0) return false;
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     const Copy copy{renderer, texture,  texWidth, texHeight, picture.name ? scaled : nullptr, &picture, visible,
-                    outputWidth * outputHeight, area, tint, screen};
+                    outputWidth * outputHeight, area, tint, screen, row};
     for (size_t f = 0; f < command.vertices.size(); f += 4) CopyQuad(copy, &command.vertices[f], offset);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);

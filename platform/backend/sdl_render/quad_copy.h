@@ -8,6 +8,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/backend/sdl_render/scaled_pictures.h"
 #include "platform/backend/sdl_render/tint.h"
 #include "platform/render/draw_list.h"
@@ -23,11 +26,13 @@ namespace meadow {
 // from `scaled` too, tinted in `tint` when it has a colour (a fading spark). Without `scaled`,
 // the renderer places, scales and turns it. With `area` (pixels of the viewport: the part of the
 // screen being drawn again), quads that cannot colour a pixel of it are left out. With `screen`
-// (the pixels the software renderer draws the screen into) as well, a big turned quad is turned
-// straight onto them within `area`.
+// (the pixels the software renderer draws the screen into) and `row` (a row of pixels to reuse) as
+// well, pictures of its own are copied onto them within `area` as SDL would copy them, four pixels
+// at a time, and a big turned quad is turned straight onto them.
 bool DrawAsQuadCopies(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& command, Vec2 offset,
                       ScaledPictures* scaled = nullptr, const PictureKey& picture = {}, const SDL_Rect& visible = {},
-                      const SDL_Rect* area = nullptr, TintScratch* tint = nullptr, const ScreenPixels* screen = nullptr);
+                      const SDL_Rect* area = nullptr, TintScratch* tint = nullptr, const ScreenPixels* screen = nullptr,
+                      std::vector<std::uint32_t>* row = nullptr);
 
 // The whole pixels an upright quad (four vertices in the collector's order) covers, its edges
 // rounded as it is copied or filled; false when it is turned.

@@ -91,13 +91,23 @@ void CopyAsSdl(const std::uint32_t* pixels, int count, SDL_Color colour, bool bl
     const bool plain = Plain(colour);
     int x = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
+    const __m128i zero = _mm_setzero_si128(), alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
     const auto word = [](Uint8 v) { return static_cast<short>(v); };
     const __m128i times = _mm_set_epi16(word(colour.a), word(colour.r), word(colour.g), word(colour.b), word(colour.a),
                                         word(colour.r), word(colour.g), word(colour.b));
     for (; x + 4 <= count; x += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
         __m128i* to = reinterpret_cast<__m128i*>(onto + x);
+        if (blend) {
+            // Four clear pixels leave the screen as it is, whatever the colour; four opaque ones of
+            // a plain copy replace it (most pixels of a label or a sprite are one or the other).
+            const int alphas = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(s, alphaMask), alphaMask));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaMask), zero)) == 0xffff) continue;
+            if (plain && (alphas & 0x8888) == 0x8888) {
+                _mm_storeu_si128(to, s);
+                continue;
+            }
+        }
         __m128i out;
         if (!blend) {
             out = plain ? s
