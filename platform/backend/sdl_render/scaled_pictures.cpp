@@ -32,7 +32,7 @@ constexpr std::size_t kFewestBandedBytes = 512u << 10;
 // Asked for again, a part of at most this fraction of it is stretched again alone, not made whole.
 constexpr long long kMostBandedPart = 4;
 // A picture stretched straight onto the screen is stretched this many rows at a time.
-constexpr int kRowsOnto = 16;
+constexpr int kRowsOnto = 32;
 
 // The texture's pixels, when it is one of the software renderer's pictures (a surface in memory).
 struct Locked {

@@ -43,16 +43,54 @@ std::vector<Tap> Taps(int sourceSize, int size, int from, int count) {
 // clear, or neither.
 constexpr std::uint32_t kBothOpaque = 0xff000000u, kBothClear = 0, kSoft = 0x01000000u;
 
+// Each output column's weight (of its second neighbour, in 256ths) four times over, a word each:
+// two columns' worth is one register's worth of channel weights.
+std::vector<std::uint16_t> SpreadWeights(const std::vector<Tap>& columns) {
+    std::vector<std::uint16_t> spread(columns.size() * 4);
+    for (std::size_t x = 0; x < columns.size(); ++x)
+        std::fill_n(spread.begin() + static_cast<std::ptrdiff_t>(4 * x), 4, static_cast<std::uint16_t>(columns[x].weight));
+    return spread;
+}
+
 // A source row mixed across for each output column: its colours as they are (as MixRgb mixes them,
 // red and blue side by side in one word) and, in the alpha byte, what the two neighbours' alphas
-// are. Output rows sampling it mix it down once more where all four neighbours are opaque.
-void MixAcross(const std::uint32_t* from, const std::vector<Tap>& columns, std::uint32_t* into) {
-    for (std::size_t x = 0; x < columns.size(); ++x) {
+// are. Output rows sampling it mix it down once more where all four neighbours are opaque. With
+// SSE2 four columns at a time, to the same bits.
+void MixAcross(const std::uint32_t* from, const std::vector<Tap>& columns, const std::vector<std::uint16_t>& weights,
+               std::uint32_t* into) {
+    auto one = [&](std::size_t x) {
         const Tap& column = columns[x];
         const std::uint32_t a = from[column.first], b = from[column.second];
         const std::uint32_t kind = ((a & b) >> 24) == 0xff ? kBothOpaque : ((a | b) >> 24) == 0 ? kBothClear : kSoft;
         into[x] = kind | MixRgb(a, b, column.weight);
+    };
+    std::size_t x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), whole = _mm_set1_epi16(256);
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u)), soft = _mm_set1_epi32(static_cast<int>(kSoft));
+    auto mix = [&](__m128i a, __m128i b, __m128i weight) {
+        const __m128i keep = _mm_sub_epi16(whole, weight);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, weight)), half), 8);
+    };
+    for (; x + 4 <= columns.size(); x += 4) {
+        const Tap* c = &columns[x];
+        const __m128i a = _mm_set_epi32(static_cast<int>(from[c[3].first]), static_cast<int>(from[c[2].first]),
+                                        static_cast<int>(from[c[1].first]), static_cast<int>(from[c[0].first]));
+        const __m128i b = _mm_set_epi32(static_cast<int>(from[c[3].second]), static_cast<int>(from[c[2].second]),
+                                        static_cast<int>(from[c[1].second]), static_cast<int>(from[c[0].second]));
+        const __m128i w01 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights[4 * x]));
+        const __m128i w23 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights[4 * x + 8]));
+        const __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), w01),
+                                               mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), w23));
+        const __m128i opaque = _mm_cmpeq_epi32(_mm_and_si128(_mm_and_si128(a, b), alphaMask), alphaMask);
+        const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(a, b), alphaMask), zero);
+        const __m128i kind = _mm_or_si128(_mm_and_si128(opaque, alphaMask), _mm_andnot_si128(_mm_or_si128(opaque, clear), soft));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), _mm_or_si128(_mm_andnot_si128(alphaMask, mixed), kind));
     }
+#else
+    (void)weights;
+#endif
+    for (; x < columns.size(); ++x) one(x);
 }
 
 // Where both rows' mixes across are of opaque neighbours only: those mixed down by `weight`, opaque;
@@ -147,6 +185,7 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
     const std::vector<Tap> columns = Taps(s.width, width, part.x, part.width);
     const std::vector<Tap> rows = Taps(s.height, height, part.y, part.height);
     const auto outColumns = static_cast<std::size_t>(part.width);
+    const std::vector<std::uint16_t> weights = SpreadWeights(columns);
     // Each source row sampled mixed across once, for the output rows that sample it.
     std::vector<std::uint32_t> across[2] = {std::vector<std::uint32_t>(outColumns), std::vector<std::uint32_t>(outColumns)};
     int held[2] = {-1, -1};
@@ -154,7 +193,7 @@ void Stretch(const PixelsView& source, int width, int height, const Window& part
         for (std::size_t slot = 0; slot < 2; ++slot)
             if (held[slot] == sourceRow) return across[slot].data();
         const std::size_t slot = held[0] == keepRow ? 1 : 0;
-        MixAcross(s.pixels + static_cast<std::size_t>(sourceRow) * s.pitch, columns, across[slot].data());
+        MixAcross(s.pixels + static_cast<std::size_t>(sourceRow) * s.pitch, columns, weights, across[slot].data());
         held[slot] = sourceRow;
         return across[slot].data();
     };
