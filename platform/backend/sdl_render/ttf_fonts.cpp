@@ -65,11 +65,23 @@ TTF_Font* TtfFonts::At(int pixelSize, bool bold) {
         it->second.lastUse = m_uses;
         return it->second.font.get();
     }
-    // A font of its own for each size: changing a font's size empties its glyph cache.
-    if (m_sizes.size() >= kMostSizes)
-        m_sizes.erase(std::min_element(m_sizes.begin(), m_sizes.end(), [](const auto& a, const auto& b) {
+    // A font of its own for each size (changing a font's size empties its glyph cache), so many
+    // at once. Beyond that the least recently used one of the face is set to the new size: opening
+    // a font and its first glyphs costs some three times what the new size's glyphs cost, and a
+    // label growing in meets a new size every frame.
+    if (m_sizes.size() >= kMostSizes) {
+        const auto oldest = std::min_element(m_sizes.begin(), m_sizes.end(), [bold](const auto& a, const auto& b) {
+            if (a.first.second != b.first.second) return a.first.second == bold;
             return a.second.lastUse < b.second.lastUse;
-        }));
+        });
+        if (oldest->first.second == bold && TTF_SetFontSize(oldest->second.font.get(), pixelSize) == 0) {
+            auto node = m_sizes.extract(oldest);
+            node.key() = key;
+            node.mapped().lastUse = m_uses;
+            return m_sizes.insert(std::move(node)).position->second.font.get();
+        }
+        m_sizes.erase(oldest);
+    }
     if (bold && !m_boldFile.empty()) {
         m_bold = FontBytes(m_boldFile);
         m_boldFile.clear();

@@ -45,9 +45,10 @@ private:
     Layout Lay(TTF_Font* font, std::string_view text) const;
 
     // Sizes kept open at once; each holds its glyphs and its own copy of the shaping tables, some
-    // 270 kB. Rendered labels are cached (text_cache.h), so a size is opened again only for a label
-    // not drawn lately; with four, a screen coming back (the set-up after a match) opened and
-    // rasterised its sizes again, some 15 ms of its first frame.
+    // 270 kB. Rendered labels are cached (text_cache.h), so a size is needed again only for a label
+    // not drawn lately; with four, a screen coming back (the set-up after a match) rasterised its
+    // sizes again, some 15 ms of its first frame. Beyond them the least recently used font of the
+    // face is set to the size asked for.
     static constexpr std::size_t kMostSizes = 6;
     struct Sized {
         FontPtr font;

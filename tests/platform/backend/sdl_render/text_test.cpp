@@ -203,22 +203,25 @@ std::vector<std::uint32_t> TextTestPixels(const SurfacePtr& surface) {
     return out;
 }
 
-// Only a few sizes of the font are open at once: one closed and opened again measures and renders
-// as it did, regular and bold.
-TEST_F(TextTest, ASizeOpenedAgainRendersAsBefore) {
+// Only a few sizes of the font are open at once: a size opened again, or taken over by a font of
+// another size, measures and renders as a font opened at it does, regular and bold.
+TEST_F(TextTest, ASizeOpenedAgainOrTakenOverRendersAsAFontOpenedAtIt) {
     std::vector<std::vector<std::uint32_t>> first;
     std::vector<Vec2> measured;
+    for (int size = 18; size < 30; ++size) {
+        TtfFonts opened(FindAndika({}));
+        const bool bold = size % 4 == 0;
+        const SurfacePtr label = opened.Render("Mia and Leo", size, bold);
+        ASSERT_NE(label, nullptr) << size;
+        first.push_back(TextTestPixels(label));
+        measured.push_back(opened.Measure("Mia and Leo", size, bold));
+    }
     for (int round = 0; round < 2; ++round)
         for (int size = 18; size < 30; ++size) {
-            const bool bold = size % 2 == 0;
+            const bool bold = size % 4 == 0;
             const SurfacePtr label = fonts.Render("Mia and Leo", size, bold);
             ASSERT_NE(label, nullptr) << size;
             const Vec2 box = fonts.Measure("Mia and Leo", size, bold);
-            if (round == 0) {
-                first.push_back(TextTestPixels(label));
-                measured.push_back(box);
-                continue;
-            }
             const auto i = static_cast<std::size_t>(size - 18);
             EXPECT_TRUE(TextTestPixels(label) == first[i]) << "size " << size;
             EXPECT_EQ(box.x, measured[i].x) << "size " << size;
