@@ -121,16 +121,20 @@ bool ScaledPictures::FillByRenderer(SDL_Texture* target, int width, int height, 
     return drawn;
 }
 
+PixelsView ScaledPictures::StretchLevel(const Key& key, const PixelsView& picture, const SDL_Rect& piece, int width,
+                                        int height) {
+    const PixelsView view{picture.pixels + piece.y * picture.pitch + piece.x, piece.w, piece.h, picture.pitch};
+    Key halves = key;
+    halves.shape.resize(4);  // the piece
+    return Halved(halves, view, static_cast<float>(piece.w) / static_cast<float>(width),
+                  static_cast<float>(piece.h) / static_cast<float>(height));
+}
+
 bool ScaledPictures::FillByStretch(SDL_Texture* into, const Key& key, SDL_Texture* texture, const SDL_Rect& piece,
                                    int width, int height, const SDL_Rect& part, bool mirrorX, bool mirrorY) {
     const Locked source(texture), out(into);
     if (!source.view.pixels || !out.view.pixels) return false;
-    const PixelsView view{source.view.pixels + piece.y * source.view.pitch + piece.x, piece.w, piece.h,
-                          source.view.pitch};
-    Key halves = key;
-    halves.shape.resize(4);  // the piece
-    const PixelsView level = Halved(halves, view, static_cast<float>(piece.w) / static_cast<float>(width),
-                                    static_cast<float>(piece.h) / static_cast<float>(height));
+    const PixelsView level = StretchLevel(key, source.view, piece, width, height);
     // Mirrored: the window of the picture as it is that lands there, then turned round.
     const Window unmirrored{mirrorX ? width - part.x - part.w : part.x, mirrorY ? height - part.y - part.h : part.y,
                             part.w, part.h};
@@ -160,21 +164,12 @@ bool ScaledPictures::StretchedOnto(const PictureKey& picture, SDL_Texture* textu
     SDL_Rect shown{};
     if (!SDL_IntersectRect(&wanted, &whole, &shown)) return true;
     const Key key = WholeKey(picture, piece, width, height, mirrorX, mirrorY);
-    if (m_entries.count(key)) return false;
-    const bool inScratch = std::any_of(m_scratches.begin(), m_scratches.end(), [&](const Scratch& scratch) {
-        return scratch.texture && !(scratch.key < key) && !(key < scratch.key);
-    });
-    if (inScratch) return false;
+    if (Held(key)) return false;
     const auto [seen, fresh] = m_seen.try_emplace(key, m_frame);
     if (!fresh && seen->second != m_frame) return false;
     const Locked source(texture);
     if (!source.view.pixels) return false;
-    const PixelsView view{source.view.pixels + piece.y * source.view.pitch + piece.x, piece.w, piece.h,
-                          source.view.pitch};
-    Key halves = key;
-    halves.shape.resize(4);  // the piece
-    const PixelsView level = Halved(halves, view, static_cast<float>(piece.w) / static_cast<float>(width),
-                                    static_cast<float>(piece.h) / static_cast<float>(height));
+    const PixelsView level = StretchLevel(key, source.view, piece, width, height);
     // The window of the drawn picture that shows, and where it is in the picture as it is (mirrored:
     // that window turned round).
     const SDL_Rect window{part.x + shown.x - wanted.x, part.y + shown.y - wanted.y, shown.w, shown.h};
@@ -196,6 +191,12 @@ bool ScaledPictures::StretchedOnto(const PictureKey& picture, SDL_Texture* textu
     }
     ++m_drawnOnto;
     return true;
+}
+
+bool ScaledPictures::Held(const Key& key) const {
+    return m_entries.count(key) > 0 || std::any_of(m_scratches.begin(), m_scratches.end(), [&](const Scratch& scratch) {
+               return scratch.texture && !(scratch.key < key) && !(key < scratch.key);
+           });
 }
 
 bool ScaledPictures::SeenBefore(const Key& key) {
@@ -301,11 +302,7 @@ bool ScaledPictures::FirstSightInBands(const PictureKey& picture, SDL_Texture* t
     SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
     if (access != SDL_TEXTUREACCESS_STREAMING) return false;
     const Key key = WholeKey(picture, piece, width, height, mirrorX, mirrorY);
-    if (m_entries.count(key)) return false;
-    const bool inScratch = std::any_of(m_scratches.begin(), m_scratches.end(), [&](const Scratch& scratch) {
-        return scratch.texture && !(scratch.key < key) && !(key < scratch.key);
-    });
-    if (inScratch) return false;
+    if (Held(key)) return false;
     // Asked for in an earlier frame, a big part of it: StretchedWhole makes it and keeps it. A small
     // part (a button pressed on an overlay's card) is stretched again alone.
     const auto [seen, fresh] = m_seen.try_emplace(key, m_frame);

@@ -170,6 +170,8 @@ private:
     // from: the smallest that is big enough, else the biggest, grown (ScratchFor; null when none
     // can be made).
     bool SeenBefore(const Key& key);
+    // Whether it is kept, or in a scratch texture.
+    bool Held(const Key& key) const;
     // The scratch of `access` holding this version of `key` (width x height), if any: as it is when
     // this frame filled it, else kept from now on (an entry of its own, the scratch no more), unless
     // the scratch is far bigger than the picture: then none, and the picture is made at its size.
@@ -188,6 +190,9 @@ private:
     // Stretched (and mirrored) by SDL into `target`'s top left width x height, a render target.
     bool FillByRenderer(SDL_Texture* target, int width, int height, SDL_Texture* texture, const SDL_Rect& piece,
                         SDL_RendererFlip flip);
+    // `piece` of `picture` (what `key` names stretched to width x height), halved as a stretch to
+    // that size takes it (kept for the next draws).
+    PixelsView StretchLevel(const Key& key, const PixelsView& picture, const SDL_Rect& piece, int width, int height);
     // `view` (the picture `key` names) halved until it is at most `shrink` times the drawn size;
     // the halves are kept for the next draws.
     PixelsView Halved(const Key& key, const PixelsView& view, float shrinkX, float shrinkY);

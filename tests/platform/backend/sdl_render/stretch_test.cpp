@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/backend/sdl_render/stretch.h"
+#include "tests/platform/backend/support/bilinear_reference.h"
 
 namespace meadow {
 namespace {
@@ -76,17 +77,7 @@ std::uint32_t StretchReference(const StretchPicture& p, int w, int h, int x, int
     const double fx = tap(p.width, w, x, x0, x1), fy = tap(p.height, h, y, y0, y1);
     const std::uint32_t q[4] = {p.pixels[static_cast<std::size_t>(y0 * p.width + x0)], p.pixels[static_cast<std::size_t>(y0 * p.width + x1)],
                                 p.pixels[static_cast<std::size_t>(y1 * p.width + x0)], p.pixels[static_cast<std::size_t>(y1 * p.width + x1)]};
-    const double weight[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-    double a = 0, c[3] = {0, 0, 0};
-    for (int k = 0; k < 4; ++k) {
-        const double alpha = (q[k] >> 24) * weight[k];
-        a += alpha;
-        for (int i = 0; i < 3; ++i) c[i] += alpha * ((q[k] >> (16 - 8 * i)) & 0xff);
-    }
-    if (a < 0.5) return 0;
-    std::uint32_t out = static_cast<std::uint32_t>(std::lround(a)) << 24;
-    for (int i = 0; i < 3; ++i) out |= static_cast<std::uint32_t>(std::lround(c[i] / a)) << (16 - 8 * i);
-    return out;
+    return testing_support::BilinearReference(q, fx, fy);
 }
 
 TEST(Stretch, MatchesBilinearOverWeightedColourWithinAUnit) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/backend/sdl_render/turn.h"
+#include "tests/platform/backend/support/bilinear_reference.h"
 
 namespace meadow {
 namespace {
@@ -20,17 +21,7 @@ std::uint32_t TurnReference(const OwnedPixels& p, double u, double v) {
     const double fx = u - x0, fy = v - y0;
     auto at = [&p](int x, int y) { return p.pixels[static_cast<std::size_t>(y * p.width + x)]; };
     const std::uint32_t q[4] = {at(x0, y0), at(x1, y0), at(x0, y1), at(x1, y1)};
-    const double weight[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-    double a = 0, c[3] = {0, 0, 0};
-    for (int k = 0; k < 4; ++k) {
-        const double alpha = (q[k] >> 24) * weight[k];
-        a += alpha;
-        for (int i = 0; i < 3; ++i) c[i] += alpha * ((q[k] >> (16 - 8 * i)) & 0xff);
-    }
-    if (a < 0.5) return 0;
-    std::uint32_t out = static_cast<std::uint32_t>(std::lround(a)) << 24;
-    for (int i = 0; i < 3; ++i) out |= static_cast<std::uint32_t>(std::lround(c[i] / a)) << (16 - 8 * i);
-    return out;
+    return testing_support::BilinearReference(q, fx, fy);
 }
 
 TEST(Turn, EveryPixelWellInsideTheQuadIsTheBilinearSampleOfWhereItFalls) {
