@@ -116,12 +116,10 @@ void CopyTinted(const Copy& to, const DrawVertex* v, SDL_Texture* drawn, const S
     const SDL_Color colour{ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b),
                            ColourByte(v[0].color.a)};
     // Nothing shows through an opaque picture: a plain copy, no blending.
-    if (CopyOntoScreen(to, drawn, from, destination, colour, !(colour.a == 255 && IsOpaque(to.texture)))) return;
-    const Uint8 alpha = ColourByte(v[0].color.a);
-    SDL_SetTextureColorMod(drawn, ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b));
-    SDL_SetTextureAlphaMod(drawn, alpha);
-    // Nothing shows through an opaque picture: a plain copy, no blending.
-    const bool cover = alpha == 255 && IsOpaque(to.texture);
+    const bool cover = colour.a == 255 && IsOpaque(to.texture);
+    if (CopyOntoScreen(to, drawn, from, destination, colour, !cover)) return;
+    SDL_SetTextureColorMod(drawn, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(drawn, colour.a);
     if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(to.renderer, drawn, &from, &destination);
     if (cover) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);

@@ -45,10 +45,16 @@ constexpr std::uint32_t kBothOpaque = 0xff000000u, kBothClear = 0, kSoft = 0x010
 
 // Each output column's weight (of its second neighbour, in 256ths) four times over, a word each:
 // two columns' worth is one register's worth of channel weights.
+// Only the four-at-a-time mix reads them: none without SSE2.
 std::vector<std::uint16_t> SpreadWeights(const std::vector<Tap>& columns) {
-    std::vector<std::uint16_t> spread(columns.size() * 4);
+    std::vector<std::uint16_t> spread;
+#if defined(__SSE2__)
+    spread.resize(columns.size() * 4);
     for (std::size_t x = 0; x < columns.size(); ++x)
         std::fill_n(spread.begin() + static_cast<std::ptrdiff_t>(4 * x), 4, static_cast<std::uint16_t>(columns[x].weight));
+#else
+    (void)columns;
+#endif
     return spread;
 }
 

@@ -18,11 +18,7 @@ using testing_support::TestAssetFolder;
 constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255}, kYellow{255, 255, 0, 255};
 
 DrawList Screen(int width, int height, Color clear = {0, 0, 1, 1}) {
-    DrawList list;
-    list.targetSize = {static_cast<float>(width), static_cast<float>(height)};
-    list.clear = true;
-    list.clearColor = clear;
-    return list;
+    return testing_support::ScreenList(width, height, clear);
 }
 
 bool Near(Rgba p, Rgba q, int tolerance = 2) {

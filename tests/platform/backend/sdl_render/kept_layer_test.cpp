@@ -40,10 +40,7 @@ DrawCommand KeptLayerStroke(int k) {
 }
 
 DrawList KeptLayerScreen() {
-    DrawList screen;
-    screen.targetSize = {kKeptWidth, kKeptHeight};
-    screen.clear = true;
-    screen.clearColor = {0.2f, 0.35f, 0.3f, 1};
+    DrawList screen = testing_support::ScreenList(kKeptWidth, kKeptHeight, {0.2f, 0.35f, 0.3f, 1});
     screen.commands.push_back(Quad(DrawSource::Color, "", 40, 30, 200, 150, {0.9f, 0.9f, 0.8f, 0.7f}));
     return screen;
 }

@@ -84,10 +84,7 @@ protected:
     // Frame `f` of a scene where a few things move, fade, turn, grow, come and go.
     std::vector<DrawList> Frame(int f) {
         const float t = static_cast<float>(f);
-        DrawList screen;
-        screen.targetSize = {kChangesWidth, kChangesHeight};
-        screen.clear = true;
-        screen.clearColor = {0.1f, 0.1f, 0.2f, 1};
+        DrawList screen = testing_support::ScreenList(kChangesWidth, kChangesHeight, {0.1f, 0.1f, 0.2f, 1});
         auto& c = screen.commands;
         c.push_back(Quad(DrawSource::Sprite, "sky", 0, 0, kChangesWidth, kChangesHeight));
         // Opaque, at its own size: copied without blending, but blended while it fades.
@@ -208,10 +205,7 @@ TEST_F(RenderChangesTest, SparksAllOverTheScreenAndATurningBurstAreDrawnInPartsA
     SoftwareCanvas changesBig(kWidth, kHeight, AssetsOf(*resources), fonts);
     auto frame = [&](int f) {
         const float t = static_cast<float>(f) / 60;
-        DrawList screen;
-        screen.targetSize = {kWidth, kHeight};
-        screen.clear = true;
-        screen.clearColor = {0.1f, 0.1f, 0.2f, 1};
+        DrawList screen = testing_support::ScreenList(kWidth, kHeight, {0.1f, 0.1f, 0.2f, 1});
         auto& c = screen.commands;
         c.push_back(Quad(DrawSource::Sprite, "sky", 0, 0, kWidth, kHeight));
         for (int k = 0; k < 40; ++k)
@@ -255,10 +249,7 @@ TEST_F(RenderChangesTest, ATurnedPictureReusedForALikeQuadElsewhereGivesItsVeryP
         for (float side : {13.0f, 20.0f, 31.0f}) {
             SoftwareCanvas alone(1024, 512, AssetsOf(*resources), fonts), second(1024, 512, AssetsOf(*resources), fonts);
             auto frame = [&](bool far) {
-                DrawList screen;
-                screen.targetSize = {1024, 512};
-                screen.clear = true;
-                screen.clearColor = {0.1f, 0.1f, 0.2f, 1};
+                DrawList screen = testing_support::ScreenList(1024, 512, {0.1f, 0.1f, 0.2f, 1});
                 if (far) screen.commands.push_back(ChangesTurnedQuad(DrawSource::Sprite, "ball", {875.4f, 410.2f}, {side, side}, degrees, Color::White()));
                 screen.commands.push_back(ChangesTurnedQuad(DrawSource::Sprite, "ball", {84.3f, 89.4f}, {side, side}, degrees, Color::White()));
                 return std::vector<DrawList>{screen};

@@ -80,14 +80,11 @@ protected:
 
     // Frame `f`: a card growing (and standing still at one size now and then) with its picture,
     // one mirrored across fading past the left edge, one mirrored down growing past the bottom
-    // edge, and cards spinning away, tinted, faded, past the
-    // right edge, over a meadow and under a small spark.
+    // edge, and cards spinning away, tinted, faded, past the right edge, over a meadow and under a
+    // small spark.
     static std::vector<DrawList> Frame(int f) {
         const float t = static_cast<float>(f);
-        DrawList screen;
-        screen.targetSize = {kOntoWidth, kOntoHeight};
-        screen.clear = true;
-        screen.clearColor = {0.1f, 0.2f, 0.1f, 1};
+        DrawList screen = testing_support::ScreenList(kOntoWidth, kOntoHeight, {0.1f, 0.2f, 0.1f, 1});
         auto& c = screen.commands;
         c.push_back(Quad(DrawSource::Sprite, "meadow", 0, 0, kOntoWidth, kOntoHeight));
         const float grow = f % 7 < 2 ? 1.9f : 1 + 0.037f * t;

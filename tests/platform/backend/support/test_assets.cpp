@@ -88,6 +88,14 @@ std::string WavBytes(double seconds, int sampleRate) {
     return out;
 }
 
+DrawList ScreenList(int width, int height, Color clear) {
+    DrawList list;
+    list.targetSize = {static_cast<float>(width), static_cast<float>(height)};
+    list.clear = true;
+    list.clearColor = clear;
+    return list;
+}
+
 DrawCommand Quad(DrawSource source, std::string name, float x, float y, float width, float height, Color color) {
     DrawCommand command;
     command.source = source;

@@ -38,6 +38,9 @@ std::string WavBytes(double seconds, int sampleRate = 22050);
 // The bytes of an Ogg Vorbis file of a tone this long, as the game's clips are.
 std::string VorbisBytes(double seconds, int sampleRate = 22050);
 
+// The screen's list, width x height, cleared to `clear` first.
+DrawList ScreenList(int width, int height, Color clear);
+
 // A rectangle in target pixels (top left origin), uv over the whole source.
 DrawCommand Quad(DrawSource source, std::string name, float x, float y, float width, float height,
                  Color color = Color::White());
