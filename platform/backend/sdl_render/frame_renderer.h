@@ -44,7 +44,7 @@ struct DrawStart {
 class FrameRenderer {
 public:
     // `screen`, with a software renderer: the surface it draws the screen into (the window's, or
-    // the canvas's), whose pixels a big turned picture is turned straight onto.
+    // the canvas's), whose pixels its own pictures are copied, stretched and turned straight onto.
     using ScreenSurface = std::function<SDL_Surface*()>;
     FrameRenderer(SDL_Renderer* renderer, AssetLookup assets, TtfFonts& fonts, ScreenSurface screen = {});
 

@@ -56,6 +56,11 @@ struct Copy {
     std::vector<std::uint32_t>* row;  // a row of pixels, reused
 };
 
+// A quad's one colour, in bytes.
+SDL_Color QuadColour(const DrawVertex* v) {
+    return {ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b), ColourByte(v[0].color.a)};
+}
+
 // How far past its corners a quad may colour pixels: rounding, and a small turned quad snapped
 // (SnapSmallTurn moves a corner up to four pixels).
 constexpr float kMostPastCorners = 5;
@@ -113,8 +118,7 @@ bool CopyOntoScreen(const Copy& to, SDL_Texture* texture, const SDL_Rect& from, 
 
 // `from` of `drawn` (the picture, or a stretched copy of it) onto `destination`, in the quad's colour.
 void CopyTinted(const Copy& to, const DrawVertex* v, SDL_Texture* drawn, const SDL_Rect& from, const SDL_Rect& destination) {
-    const SDL_Color colour{ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b),
-                           ColourByte(v[0].color.a)};
+    const SDL_Color colour = QuadColour(v);
     // Nothing shows through an opaque picture: a plain copy, no blending.
     const bool cover = colour.a == 255 && IsOpaque(to.texture);
     if (CopyOntoScreen(to, drawn, from, destination, colour, !cover)) return;
@@ -150,8 +154,7 @@ bool StretchOnto(const Copy& to, const DrawVertex* v, const SDL_Rect& piece, con
                  bool mirrorY) {
     SDL_Rect shown{};
     if (!SDL_IntersectRect(&at, to.area, &shown)) return true;
-    const SDL_Color colour{ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b),
-                           ColourByte(v[0].color.a)};
+    const SDL_Color colour = QuadColour(v);
     const bool cover = colour.a == 255 && IsOpaque(to.texture);
     return to.scaled->StretchedOnto(*to.picture, to.texture, piece, at.w, at.h, mirrorX, mirrorY,
                                     {shown.x - at.x, shown.y - at.y, shown.w, shown.h}, {shown.x, shown.y}, colour,
@@ -243,8 +246,7 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
     if (to.scaled && static_cast<double>(width) * height <= kMostTurnedPixels) {
         const Vec2 corners[4] = {p0, p1, p2, p3};
         const Vec2 uvs[4] = {v[0].uv, v[1].uv, v[2].uv, v[3].uv};
-        const SDL_Color colour{ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b),
-                               ColourByte(v[0].color.a)};
+        const SDL_Color colour = QuadColour(v);
         // A big one straight onto the screen's pixels, where it shows.
         if (to.screen && to.area && to.scaled->TurnedOnto(*to.picture, texture, corners, uvs, colour, *to.screen, *to.area))
             return;
@@ -269,8 +271,9 @@ void CopyQuad(const Copy& to, const DrawVertex* v, Vec2 offset) {
             return;
         }
     }
-    SDL_SetTextureColorMod(texture, ColourByte(v[0].color.r), ColourByte(v[0].color.g), ColourByte(v[0].color.b));
-    SDL_SetTextureAlphaMod(texture, ColourByte(v[0].color.a));
+    const SDL_Color colour = QuadColour(v);
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
     SDL_RenderCopyExF(to.renderer, texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
